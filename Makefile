@@ -1,0 +1,30 @@
+# The two commands of the README: `make play` and `make test`.
+JOBS ?= $(shell nproc)
+TEST_BUILD := build
+PLAY_BUILD := build-release
+BENCH_BUILD := build-bench
+
+.PHONY: play test deps bench fuzz clean
+
+deps:
+	@./scripts/install-deps.sh
+
+# Debug build with AddressSanitizer and UndefinedBehaviorSanitizer; GL tests get a display.
+test: deps
+	cmake -S . -B $(TEST_BUILD) -DCMAKE_BUILD_TYPE=Debug -DCAVE_PAWS_SANITIZE=ON
+	cmake --build $(TEST_BUILD) -j$(JOBS)
+	cd $(TEST_BUILD) && xvfb-run -a ctest --output-on-failure -j$(JOBS)
+
+play: deps
+	cmake -S . -B $(PLAY_BUILD) -DCMAKE_BUILD_TYPE=Release -DCAVE_PAWS_TESTS=OFF
+	cmake --build $(PLAY_BUILD) -j$(JOBS) --target cave-paws
+	./$(PLAY_BUILD)/cave-paws
+
+# Release build without sanitizers; not part of the tests.
+bench: deps
+	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DCAVE_PAWS_TESTS=OFF -DCAVE_PAWS_BENCH=ON
+	cmake --build $(BENCH_BUILD) -j$(JOBS)
+	@for b in $(BENCH_BUILD)/bench_*; do echo "== $$b"; $$b --benchmark_repetitions=5 --benchmark_report_aggregates_only=true; done
+
+clean:
+	rm -rf $(TEST_BUILD) $(PLAY_BUILD) $(BENCH_BUILD)

@@ -1,0 +1,130 @@
+// The executable: parses the engine's options, sets up logging and the data folder, and runs
+// the frame loop. Arguments it does not know are left for the game's own command-line logic.
+
+#include "engine/backend/headless/HeadlessBackend.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/math/Random.h"
+#include "engine/platform/AppConfig.h"
+#include "engine/platform/Application.h"
+
+#include <charconv>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Options {
+    bool headless = false;
+    std::optional<long> frames;
+    std::string dataDir;
+    std::string contentDir;
+    std::optional<std::uint32_t> seed;
+};
+
+template <class T> bool ParseNumber(const std::string& text, T& out) {
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return error == std::errc() && end == text.data() + text.size();
+}
+
+// Fills the options; returns an error text for a malformed one.
+std::optional<std::string> ParseOptions(const std::vector<std::string>& args, Options& options) {
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&]() -> std::optional<std::string> {
+            if (i + 1 >= args.size()) return std::nullopt;
+            return args[++i];
+        };
+        if (a == "--headless") {
+            options.headless = true;
+        } else if (a == "--frames") {
+            auto v = value();
+            long n = 0;
+            if (!v || !ParseNumber(*v, n) || n < 0) return "--frames needs a whole number of frames";
+            options.frames = n;
+        } else if (a == "--data-dir") {
+            auto v = value();
+            if (!v || v->empty()) return "--data-dir needs a folder";
+            options.dataDir = *v;
+        } else if (a == "--content") {
+            auto v = value();
+            if (!v || v->empty()) return "--content needs a folder";
+            options.contentDir = *v;
+        } else if (a == "--seed") {
+            auto v = value();
+            std::uint32_t n = 0;
+            if (!v || !ParseNumber(*v, n)) return "--seed needs a whole number";
+            options.seed = n;
+        }
+    }
+    return std::nullopt;
+}
+
+// The content folder: given, beside the executable, or in the source tree.
+std::optional<std::filesystem::path> FindContent(const std::string& given, const std::string& program) {
+    namespace fs = std::filesystem;
+    if (!given.empty()) {
+        if (fs::is_directory(given)) return fs::path(given);
+        return std::nullopt;
+    }
+    std::error_code ec;
+    const fs::path exe = fs::canonical("/proc/self/exe", ec);
+    const fs::path besides = (ec ? fs::path(program).parent_path() : exe.parent_path()) / "content";
+    if (fs::is_directory(besides / "config")) return besides;
+    const fs::path source = fs::path(CAVE_PAWS_SOURCE_DIR) / "content";
+    if (fs::is_directory(source / "config")) return source;
+    return std::nullopt;
+}
+
+int Fail(const std::string& line) {
+    std::fprintf(stderr, "cave-paws: %s\n", line.c_str());
+    return 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv, argv + argc);
+    Options options;
+    if (auto error = ParseOptions(args, options)) return Fail(*error);
+
+    auto content = FindContent(options.contentDir, args[0]);
+    if (!content) return Fail("content folder not found" + (options.contentDir.empty() ? std::string() : ": " + options.contentDir));
+
+    // Until the log file exists, problems go to stderr only.
+    engine::Log::AddSink(std::make_shared<engine::StderrSink>());
+    using engine::platform::Application;
+    Application::SetCommandLineArguments(args);
+    auto config = engine::platform::AppConfig::Load(*content / "config" / "app.json");
+    if (!config) return Fail("cannot read " + (*content / "config" / "app.json").string());
+    Application::SetProductName(config->ProductName());
+    if (!options.dataDir.empty() && !Application::SetDataFolderOverride(std::filesystem::path(options.dataDir)))
+        return Fail("cannot use the data folder " + options.dataDir);
+    std::string dataFolder;
+    try {
+        dataFolder = Application::DataFolder().string();
+    } catch (const std::exception& e) {
+        return Fail(std::string("cannot use the data folder: ") + e.what());
+    }
+
+    auto logFile = std::make_shared<engine::FileSink>((std::filesystem::path(dataFolder) / "cave-paws.log").string());
+    if (!logFile->Ok()) return Fail("cannot write the log file in " + dataFolder);
+    engine::Log::AddSink(logFile);
+
+    if (options.seed) engine::Random::Seed(*options.seed);
+
+    // The window backend is not built yet: every run is headless for now, and a run without
+    // --frames stops after a short session instead of waiting for a window that never opens.
+    const long frames = options.frames.value_or(300);
+    engine::World world(std::make_unique<engine::HeadlessBackend>());
+    engine::Log::Info("Cave Paws started (content: " + content->string() + ")");
+    for (long i = 0; i < frames && world.Step(); ++i) {
+    }
+    world.Shutdown();
+    engine::Log::Info("Cave Paws stopped after " + std::to_string(world.FrameCount()) + " frames");
+    return 0;
+}

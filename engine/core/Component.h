@@ -1,0 +1,87 @@
+#pragma once
+// Behaviour attached to a scene object. The world calls the steps below; game components
+// override the ones they need. Every step is called inside a failure boundary.
+
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class SceneObject;
+class Transform;
+class World;
+class Collider;
+struct Collision;
+
+// Declares a component's full type name; put it first in the class body.
+#define ENGINE_TYPE_NAME(FullName)                                                                         \
+public:                                                                                                    \
+    static const std::string& StaticTypeName() {                                                          \
+        static const std::string name = FullName;                                                         \
+        return name;                                                                                       \
+    }                                                                                                      \
+    const std::string& TypeName() const override { return StaticTypeName(); }                            \
+                                                                                                           \
+private:
+
+class Component : public EngineObject {
+public:
+    Component() = default;
+    ~Component() override;
+
+    // The object this component is attached to.
+    SceneObject& Owner() const { return *_owner; }
+    // The owner's transform.
+    Transform& GetTransform() const;
+    // The owner's name (components have no name of their own).
+    const std::string& Name() const override;
+    // The world the owner lives in.
+    World& GetWorld() const;
+
+    // The enabled flag; changing it runs the enable or disable step when the owner is active.
+    bool Enabled() const { return _enabled; }
+    // Sets the enabled flag.
+    void SetEnabled(bool enabled);
+    // Enabled, created and on an active object: the world steps it.
+    bool Running() const { return _runIndex >= 0; }
+    // True once the creation step has run.
+    bool Created() const { return _created; }
+
+    // Starts a timed routine owned by this component: runs at once up to its first wait.
+    RoutineHandle StartRoutine(Routine routine);
+    // Stops one routine of any owner (a stale or empty handle does nothing).
+    void StopRoutine(RoutineHandle handle);
+    // Stops every routine this component owns.
+    void StopAllRoutines();
+
+    // Steps, overridden by game components.
+    virtual void CreationStep() {}
+    virtual void EnableStep() {}
+    virtual void FirstFrameStep() {}
+    virtual void FrameStep() {}
+    virtual void PhysicsStep() {}
+    virtual void LateFrameStep() {}
+    virtual void DisableStep() {}
+    virtual void DestroyStep() {}
+    virtual void TriggerBegin(Collider&) {}
+    virtual void TriggerEnd(Collider&) {}
+    virtual void CollisionBegin(const Collision&) {}
+    virtual void CollisionEnd(const Collision&) {}
+
+private:
+    friend class SceneObject;
+    friend class World;
+    friend class RoutineScheduler;
+
+    SceneObject* _owner = nullptr;
+    bool _enabled = true;
+    bool _created = false;
+    bool _started = false;
+    int _runIndex = -1;
+    std::vector<RoutineHandle> _routines;
+};
+
+} // namespace engine

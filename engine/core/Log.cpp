@@ -1,0 +1,141 @@
+#include "engine/core/Log.h"
+
+#include "engine/core/Object.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace engine {
+
+namespace {
+
+struct LogState {
+    std::mutex mutex;
+    std::vector<std::shared_ptr<LogSink>> sinks;
+};
+
+LogState& State() {
+    static LogState state;
+    return state;
+}
+
+} // namespace
+
+void CaptureSink::Write(const LogEntry& entry) {
+    std::lock_guard lock(_mutex);
+    _entries.push_back(entry);
+}
+
+std::vector<LogEntry> CaptureSink::Entries() const {
+    std::lock_guard lock(_mutex);
+    return _entries;
+}
+
+bool CaptureSink::Contains(LogLevel level, std::string_view text) const {
+    std::lock_guard lock(_mutex);
+    return std::any_of(_entries.begin(), _entries.end(),
+                       [&](const LogEntry& e) { return e.level == level && e.text == text; });
+}
+
+bool CaptureSink::ContainsFragment(LogLevel level, std::string_view fragment) const {
+    std::lock_guard lock(_mutex);
+    return std::any_of(_entries.begin(), _entries.end(), [&](const LogEntry& e) {
+        return e.level == level && e.text.find(fragment) != std::string::npos;
+    });
+}
+
+std::size_t CaptureSink::Count(LogLevel level) const {
+    std::lock_guard lock(_mutex);
+    return static_cast<std::size_t>(
+        std::count_if(_entries.begin(), _entries.end(), [&](const LogEntry& e) { return e.level == level; }));
+}
+
+void CaptureSink::Clear() {
+    std::lock_guard lock(_mutex);
+    _entries.clear();
+}
+
+FileSink::FileSink(const std::string& path) : _file(std::fopen(path.c_str(), "w")) {}
+
+FileSink::~FileSink() {
+    if (_file) std::fclose(_file);
+}
+
+void FileSink::Write(const LogEntry& entry) {
+    if (!_file) return;
+    const std::string line = Log::FormatLine(entry);
+    std::fputs(line.c_str(), _file);
+    std::fputc('\n', _file);
+    std::fflush(_file);
+}
+
+void StderrSink::Write(const LogEntry& entry) {
+    const std::string line = Log::FormatLine(entry);
+    std::fprintf(stderr, "%s\n", line.c_str());
+}
+
+const char* Log::LevelName(LogLevel level) {
+    switch (level) {
+    case LogLevel::Info: return "Info";
+    case LogLevel::Warning: return "Warning";
+    case LogLevel::Error: return "Error";
+    case LogLevel::Exception: return "Exception";
+    }
+    return "Info";
+}
+
+std::string Log::FormatLine(const LogEntry& entry) {
+    std::string line = "[";
+    line += LevelName(entry.level);
+    line += "] ";
+    line += entry.text;
+    if (!entry.context.empty()) {
+        line += " (";
+        line += entry.context;
+        line += ")";
+    }
+    return line;
+}
+
+void Log::Write(LogLevel level, std::string_view text, const EngineObject* context) {
+    LogEntry entry{level, std::string(text), context ? context->Name() : std::string()};
+    auto& state = State();
+    std::lock_guard lock(state.mutex);
+    for (auto& sink : state.sinks) sink->Write(entry);
+}
+
+void Log::Info(std::string_view text, const EngineObject* context) { Write(LogLevel::Info, text, context); }
+
+void Log::Warning(std::string_view text, const EngineObject* context) {
+    Write(LogLevel::Warning, text, context);
+}
+
+void Log::Error(std::string_view text, const EngineObject* context) { Write(LogLevel::Error, text, context); }
+
+void Log::Exception(const std::exception& error, const EngineObject* context) {
+    Write(LogLevel::Exception, error.what(), context);
+}
+
+void Log::Exception(std::string_view text, const EngineObject* context) {
+    Write(LogLevel::Exception, text, context);
+}
+
+void Log::AddSink(std::shared_ptr<LogSink> sink) {
+    auto& state = State();
+    std::lock_guard lock(state.mutex);
+    state.sinks.push_back(std::move(sink));
+}
+
+void Log::RemoveSink(const std::shared_ptr<LogSink>& sink) {
+    auto& state = State();
+    std::lock_guard lock(state.mutex);
+    std::erase(state.sinks, sink);
+}
+
+void Log::ClearSinks() {
+    auto& state = State();
+    std::lock_guard lock(state.mutex);
+    state.sinks.clear();
+}
+
+} // namespace engine

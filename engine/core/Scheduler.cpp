@@ -1,0 +1,391 @@
+#include "engine/core/Scheduler.h"
+
+#include "engine/core/Component.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Task.h"
+#include "engine/core/World.h"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+thread_local HandleId g_currentOwner;
+// Clocks are sums of frame lengths; a microsecond of slack absorbs their rounding, so that a
+// 100 ms wait at 10 ms frames ends after exactly ten frames.
+constexpr double TimeTolerance = 1e-6;
+} // namespace
+
+HandleId CurrentOwner() { return g_currentOwner; }
+
+OwnerScope::OwnerScope(HandleId owner) : _previous(g_currentOwner) { g_currentOwner = owner; }
+OwnerScope::~OwnerScope() { g_currentOwner = _previous; }
+
+struct RoutineScheduler::Entry {
+    std::coroutine_handle<Routine::promise_type> handle;
+    Component* owner = nullptr;
+    std::uint32_t generation = 0;
+    bool live = false;
+    bool running = false;
+    bool stopRequested = false;
+    std::vector<RoutineHandle> waiters;
+};
+
+struct RoutineScheduler::Waiter {
+    WaitKind kind = WaitKind::NextFrame;
+    std::uint64_t frame = 0;
+    double due = 0.0;
+    std::function<bool()> condition;
+    std::shared_ptr<CancelState> cancel;
+    RoutineHandle routine;
+    std::shared_ptr<TaskCoreBase> task;
+    std::coroutine_handle<> handle;
+};
+
+RoutineScheduler::RoutineScheduler() { _entries.emplace_back(); }
+RoutineScheduler::~RoutineScheduler() { Clear(); }
+
+RoutineScheduler::Entry* RoutineScheduler::Find(RoutineHandle handle) {
+    if (handle.slot == 0 || handle.slot >= _entries.size()) return nullptr;
+    Entry& entry = _entries[handle.slot];
+    return entry.live && entry.generation == handle.generation ? &entry : nullptr;
+}
+
+const RoutineScheduler::Entry* RoutineScheduler::Find(RoutineHandle handle) const {
+    return const_cast<RoutineScheduler*>(this)->Find(handle);
+}
+
+bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
+    const Entry* entry = Find(handle);
+    return entry && !entry->stopRequested;
+}
+
+std::size_t RoutineScheduler::LiveCount() const {
+    return static_cast<std::size_t>(
+        std::count_if(_entries.begin(), _entries.end(), [](const Entry& e) { return e.live; }));
+}
+
+RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
+    if (!routine.Valid()) return {};
+    if (!owner.Owner().ActiveInTree()) {
+        Log::Error("A routine cannot start on the inactive object '" + owner.Name() + "'.", &owner);
+        return {};
+    }
+    std::uint32_t slot;
+    if (!_free.empty()) {
+        slot = _free.back();
+        _free.pop_back();
+    } else {
+        slot = static_cast<std::uint32_t>(_entries.size());
+        _entries.emplace_back();
+    }
+    Entry& entry = _entries[slot];
+    if (++entry.generation == 0) entry.generation = 1;
+    entry.handle = routine.Release();
+    entry.owner = &owner;
+    entry.live = true;
+    entry.running = false;
+    entry.stopRequested = false;
+    entry.waiters.clear();
+    const RoutineHandle handle{slot, entry.generation};
+    entry.handle.promise().self = handle;
+    owner._routines.push_back(handle);
+    Resume(handle);
+    return handle;
+}
+
+void RoutineScheduler::Resume(RoutineHandle handle) {
+    Entry* entry = Find(handle);
+    if (!entry || entry->stopRequested) return;
+    entry->running = true;
+    auto coroutine = entry->handle;
+    {
+        OwnerScope scope(entry->owner->Id());
+        coroutine.resume();
+    }
+    // The body may have started routines, which can move the entry table.
+    entry = Find(handle);
+    if (!entry) return;
+    entry->running = false;
+    if (coroutine.done()) {
+        if (auto error = coroutine.promise().error) {
+            try {
+                std::rethrow_exception(error);
+            } catch (const std::exception& e) {
+                Log::Exception(e, entry->owner);
+            } catch (...) {
+                Log::Exception("Unknown failure in a routine", entry->owner);
+            }
+        }
+        Finish(handle);
+    } else if (entry->stopRequested) {
+        Finish(handle);
+    }
+}
+
+void RoutineScheduler::Finish(RoutineHandle handle) {
+    Entry* entry = Find(handle);
+    if (!entry) return;
+    std::vector<RoutineHandle> waiters = std::move(entry->waiters);
+    Release(handle);
+    // Routines waiting on this one go on at once: a routine that runs another to its end
+    // continues in the same frame.
+    for (RoutineHandle waiter : waiters) Resume(waiter);
+}
+
+void RoutineScheduler::Release(RoutineHandle handle) {
+    Entry* entry = Find(handle);
+    if (!entry) return;
+    auto coroutine = entry->handle;
+    Component* owner = entry->owner;
+    entry->live = false;
+    entry->handle = {};
+    entry->owner = nullptr;
+    entry->waiters.clear();
+    _free.push_back(handle.slot);
+    std::erase(owner->_routines, handle);
+    coroutine.destroy();
+}
+
+void RoutineScheduler::Stop(RoutineHandle handle) {
+    Entry* entry = Find(handle);
+    if (!entry) return;
+    if (entry->running) {
+        entry->stopRequested = true;
+        return;
+    }
+    std::vector<RoutineHandle> waiters = std::move(entry->waiters);
+    const std::uint64_t frame = World::Current().FrameCount();
+    Release(handle);
+    // A stopped routine has ended too; its waiters go on in the next routine pass rather
+    // than inside whatever code asked for the stop.
+    for (RoutineHandle waiter : waiters) {
+        Waiter w;
+        w.kind = WaitKind::NextFrame;
+        w.frame = frame;
+        w.routine = waiter;
+        _frameWaits.push_back(std::move(w));
+    }
+}
+
+void RoutineScheduler::StopAll(Component& owner) {
+    const std::vector<RoutineHandle> routines = owner._routines;
+    for (RoutineHandle handle : routines) Stop(handle);
+}
+
+RoutineScheduler::Waiter RoutineScheduler::MakeWaiter(const WaitSpec& spec) const {
+    Waiter w;
+    w.kind = spec.kind;
+    w.frame = World::Current().FrameCount();
+    const TimeState& time = World::Current().Time();
+    if (spec.kind == WaitKind::Seconds) w.due = time.scaledSinceStart + spec.seconds;
+    if (spec.kind == WaitKind::RealSeconds) w.due = time.realSinceStart + spec.seconds;
+    w.condition = spec.condition;
+    w.cancel = spec.cancel;
+    return w;
+}
+
+void RoutineScheduler::ParkRoutine(RoutineHandle routine, const WaitSpec& spec) {
+    Waiter w = MakeWaiter(spec);
+    w.routine = routine;
+    (spec.kind == WaitKind::EndOfFrame ? _endOfFrame : _frameWaits).push_back(std::move(w));
+}
+
+void RoutineScheduler::ParkRoutineOn(RoutineHandle routine, RoutineHandle target) {
+    if (Entry* entry = Find(target)) entry->waiters.push_back(routine);
+}
+
+void RoutineScheduler::ParkTask(const std::shared_ptr<TaskCoreBase>& task, std::coroutine_handle<> handle,
+                                const WaitSpec& spec) {
+    Waiter w = MakeWaiter(spec);
+    w.task = task;
+    w.handle = handle;
+    task->frame = handle;
+    (spec.kind == WaitKind::EndOfFrame ? _endOfFrame : _frameWaits).push_back(std::move(w));
+}
+
+void RoutineScheduler::ResumeTask(const std::shared_ptr<TaskCoreBase>& task, std::coroutine_handle<> handle) {
+    if (task->done) return;
+    if (task->owner.slot != 0 && !ResolveHandle(task->owner)) {
+        task->Cancel();
+        return;
+    }
+    task->frame = {};
+    OwnerScope scope(task->owner);
+    handle.resume();
+}
+
+bool RoutineScheduler::Ready(const Waiter& w, std::uint64_t frame, double scaledTime, double realTime) const {
+    if (w.cancel && w.cancel->cancelled.load()) return true;
+    if (frame <= w.frame) return false;
+    switch (w.kind) {
+    case WaitKind::NextFrame: return true;
+    case WaitKind::Seconds: return scaledTime + TimeTolerance >= w.due;
+    case WaitKind::RealSeconds: return realTime + TimeTolerance >= w.due;
+    case WaitKind::Until: return w.condition && w.condition();
+    case WaitKind::While: return !w.condition || !w.condition();
+    case WaitKind::EndOfFrame: return true;
+    }
+    return true;
+}
+
+void RoutineScheduler::Wake(Waiter& w) {
+    if (w.task) {
+        auto task = std::move(w.task);
+        ResumeTask(task, w.handle);
+    } else {
+        Resume(w.routine);
+    }
+}
+
+void RoutineScheduler::RunFramePass(std::uint64_t frame, double scaledTime, double realTime) {
+    _frameScratch.swap(_frameWaits);
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < _frameScratch.size(); ++i) {
+        Waiter& w = _frameScratch[i];
+        if (w.task) {
+            if (w.task->done) continue;
+            // Never evaluate a condition that may point into a destroyed owner.
+            if (w.task->owner.slot != 0 && !ResolveHandle(w.task->owner)) {
+                w.task->Cancel();
+                continue;
+            }
+        } else {
+            const Entry* entry = Find(w.routine);
+            if (!entry || entry->stopRequested) continue;
+        }
+        bool ready;
+        try {
+            ready = Ready(w, frame, scaledTime, realTime);
+        } catch (const std::exception& e) {
+            Entry* entry = w.task ? nullptr : Find(w.routine);
+            Log::Exception(e, entry ? entry->owner : nullptr);
+            if (entry) Stop(w.routine);
+            if (w.task) w.task->Cancel();
+            continue;
+        }
+        if (ready) {
+            Waiter woken = std::move(w);
+            Wake(woken);
+        } else {
+            if (kept != i) _frameScratch[kept] = std::move(w);
+            ++kept;
+        }
+    }
+    // Waits still pending come first, then those made during this pass, in the order made.
+    _frameScratch.resize(kept);
+    for (Waiter& w : _frameWaits) _frameScratch.push_back(std::move(w));
+    _frameWaits.clear();
+    _frameWaits.swap(_frameScratch);
+}
+
+void RoutineScheduler::RunEndOfFramePass() {
+    _endOfFrameScratch.swap(_endOfFrame);
+    for (Waiter& w : _endOfFrameScratch) {
+        if (w.task) {
+            if (w.task->done) continue;
+        } else {
+            const Entry* entry = Find(w.routine);
+            if (!entry || entry->stopRequested) continue;
+        }
+        Wake(w);
+    }
+    _endOfFrameScratch.clear();
+}
+
+void RoutineScheduler::Clear() {
+    for (std::uint32_t slot = 1; slot < _entries.size(); ++slot) {
+        Entry& entry = _entries[slot];
+        if (entry.live) Release(RoutineHandle{slot, entry.generation});
+    }
+    _frameWaits.clear();
+    _endOfFrame.clear();
+    _frameScratch.clear();
+    _endOfFrameScratch.clear();
+}
+
+// ---- routine promise and awaiters ----
+
+void Routine::promise_type::Park(std::coroutine_handle<>, const WaitSpec& spec) {
+    World::Current().Routines().ParkRoutine(self, spec);
+}
+
+void Routine::promise_type::ParkOnRoutine(std::coroutine_handle<>, RoutineHandle target) {
+    World::Current().Routines().ParkRoutineOn(self, target);
+}
+
+Routine& Routine::operator=(Routine&& other) noexcept {
+    if (this != &other) {
+        if (_handle) _handle.destroy();
+        _handle = std::exchange(other._handle, {});
+    }
+    return *this;
+}
+
+Routine::~Routine() {
+    if (_handle) _handle.destroy();
+}
+
+RoutineAwaiter Routine::operator co_await() && {
+    auto* owner = static_cast<Component*>(ResolveHandle(CurrentOwner()));
+    if (!owner) {
+        Log::Error("A nested routine needs an owning component.");
+        return RoutineAwaiter{};
+    }
+    return RoutineAwaiter{World::Current().Routines().Start(*owner, std::move(*this))};
+}
+
+bool RoutineAwaiter::await_ready() const noexcept { return !World::Current().Routines().IsRunning(target); }
+
+// ---- tasks ----
+
+void detail::TaskPromiseBase::Park(std::coroutine_handle<> handle, const WaitSpec& spec) {
+    World::Current().Routines().ParkTask(core, handle, spec);
+}
+
+void detail::TaskPromiseBase::unhandled_exception() noexcept {
+    try {
+        throw;
+    } catch (const TaskCanceled&) {
+        core->canceled = true;
+    } catch (...) {
+        core->error = std::current_exception();
+    }
+}
+
+void TaskCoreBase::Complete() {
+    auto self = shared_from_this();
+    done = true;
+    frame = {};
+    auto waiting = std::move(continuations);
+    continuations.clear();
+    if (World* world = World::CurrentOrNull()) {
+        for (auto& [task, handle] : waiting) world->Routines().ResumeTask(task, handle);
+    }
+    if (waiting.empty()) ReportIfUnobserved();
+}
+
+void TaskCoreBase::Cancel() {
+    if (done) return;
+    auto self = shared_from_this();
+    canceled = true;
+    auto suspended = std::exchange(frame, {});
+    if (suspended) suspended.destroy();
+    Complete();
+}
+
+void TaskCoreBase::ReportIfUnobserved() {
+    if (!done || !error || observed || !detached || canceled) return;
+    observed = true;
+    auto* context = ResolveHandle(owner);
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        Log::Exception(e, context);
+    } catch (...) {
+        Log::Exception("Unknown failure in a task", context);
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,366 @@
+#include "engine/core/World.h"
+
+#include "engine/core/Log.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace engine {
+
+namespace {
+World* g_current = nullptr;
+// A long stall (a debugger, a slow load) must not turn into hundreds of physics steps.
+constexpr int MaxPhysicsStepsPerFrame = 8;
+} // namespace
+
+World::World(std::unique_ptr<Backend> backend) : _backend(std::move(backend)) {
+    if (g_current) throw std::logic_error("Only one world may exist at a time.");
+    g_current = this;
+    auto kept = std::make_unique<Scene>("KeptAcrossLoads", -1);
+    _keptScene = kept.get();
+    _scenes.push_back(std::move(kept));
+    _activeScene = &OpenScene("Untitled", 0, true);
+    _running.reserve(1024);
+}
+
+World::~World() {
+    Shutdown();
+    g_current = nullptr;
+}
+
+World& World::Current() {
+    if (!g_current) throw std::logic_error("No world exists.");
+    return *g_current;
+}
+
+World* World::CurrentOrNull() { return g_current; }
+
+// ---------------------------------------------------------------- objects
+
+SceneObject& World::PlaceObject(std::string name, SceneObject* parent, bool active) {
+    auto object = std::make_unique<SceneObject>(*this, std::move(name));
+    SceneObject& ref = *object;
+    ref._ownActive = active;
+    if (parent) {
+        ref._parent = parent;
+        parent->_children.push_back(std::move(object));
+        ref._activeInTree = active && parent->_activeInTree;
+    } else {
+        ref._scene = _activeScene;
+        _activeScene->_roots.push_back(std::move(object));
+        ref._activeInTree = active;
+    }
+    return ref;
+}
+
+SceneObject& World::CreateObject(std::string name, SceneObject* parent) {
+    return PlaceObject(std::move(name), parent, true);
+}
+
+SceneObject& World::CreateInactiveObject(std::string name, SceneObject* parent) {
+    return PlaceObject(std::move(name), parent, false);
+}
+
+SceneObject* World::FindByTag(std::string_view tag, bool includeInactive) const {
+    for (auto& scene : _scenes)
+        for (auto& root : scene->Roots()) {
+            SceneObject* found = nullptr;
+            root->Walk(includeInactive, [&](const SceneObject& o) {
+                if (o.HasTag(tag)) found = const_cast<SceneObject*>(&o);
+                return found == nullptr;
+            });
+            if (found) return found;
+        }
+    return nullptr;
+}
+
+void World::Destroy(SceneObject& object) {
+    if (object._destroyRequested) return;
+    object._destroyRequested = true;
+    _pendingDestroy.push_back(object.Id());
+}
+
+void World::Destroy(Component& component) {
+    if (component._destroyRequested) return;
+    component._destroyRequested = true;
+    _pendingDestroy.push_back(component.Id());
+}
+
+void World::DestroyAfter(SceneObject& object, float seconds) {
+    _delayedDestroy.push_back({object.Id(), _time.scaledSinceStart + std::max(0.0f, seconds)});
+}
+
+void World::KeepAcrossSceneLoads(SceneObject& root) {
+    if (root._parent) {
+        Log::Warning("Only root objects can be kept across scene loads.", &root);
+        return;
+    }
+    Scene* from = root._scene;
+    if (from == _keptScene) return;
+    auto it = std::find_if(from->_roots.begin(), from->_roots.end(),
+                           [&](const std::unique_ptr<SceneObject>& o) { return o.get() == &root; });
+    if (it == from->_roots.end()) return;
+    std::unique_ptr<SceneObject> owned = std::move(*it);
+    from->_roots.erase(it);
+    owned->_scene = _keptScene;
+    _keptScene->_roots.push_back(std::move(owned));
+}
+
+Scene& World::OpenScene(std::string name, int index, bool additive) {
+    if (!additive) {
+        std::vector<Scene*> closing;
+        for (auto& scene : _scenes)
+            if (scene.get() != _keptScene) closing.push_back(scene.get());
+        for (Scene* scene : closing) CloseScene(*scene);
+    }
+    _scenes.push_back(std::make_unique<Scene>(std::move(name), index));
+    _activeScene = _scenes.back().get();
+    return *_activeScene;
+}
+
+void World::CloseScene(Scene& scene) {
+    if (&scene == _keptScene) return;
+    // Destroy the roots from the last to the first, so later objects go before earlier ones.
+    while (!scene._roots.empty()) DestroyNow(*scene._roots.back());
+    std::erase_if(_scenes, [&](const std::unique_ptr<Scene>& s) { return s.get() == &scene; });
+    if (_activeScene == &scene) {
+        _activeScene = nullptr;
+        for (auto& s : _scenes)
+            if (s.get() != _keptScene) _activeScene = s.get();
+        if (!_activeScene) {
+            _scenes.push_back(std::make_unique<Scene>("Untitled", 0));
+            _activeScene = _scenes.back().get();
+        }
+    }
+}
+
+// ---------------------------------------------------------------- lifecycle
+
+template <class F> void World::CallStep(Component& component, F&& step) {
+    OwnerScope scope(component.Id());
+    try {
+        step();
+    } catch (const std::exception& e) {
+        Log::Exception(e, &component);
+    } catch (...) {
+        Log::Exception("Unknown failure in " + component.TypeName(), &component);
+    }
+}
+
+void World::AddRunning(Component& component) {
+    if (component._runIndex >= 0) return;
+    component._runIndex = static_cast<int>(_running.size());
+    _running.push_back(&component);
+}
+
+void World::RemoveRunning(Component& component) {
+    if (component._runIndex < 0) return;
+    _running[static_cast<std::size_t>(component._runIndex)] = nullptr;
+    component._runIndex = -1;
+    _runningHoles = true;
+    if (_iterating == 0) CompactRunning();
+}
+
+void World::CompactRunning() {
+    if (!_runningHoles) return;
+    std::size_t kept = 0;
+    for (Component* c : _running) {
+        if (!c) continue;
+        c->_runIndex = static_cast<int>(kept);
+        _running[kept++] = c;
+    }
+    _running.resize(kept);
+    _runningHoles = false;
+}
+
+void World::RunCreation(Component& component) {
+    component._created = true;
+    CallStep(component, [&] { component.CreationStep(); });
+}
+
+void World::RunEnable(Component& component) {
+    AddRunning(component);
+    CallStep(component, [&] { component.EnableStep(); });
+}
+
+void World::RunDisable(Component& component) {
+    RemoveRunning(component);
+    CallStep(component, [&] { component.DisableStep(); });
+}
+
+// ---------------------------------------------------------------- the loop
+
+void World::AddSystem(WorldSystem& system) { _systems.push_back(&system); }
+
+void World::RemoveSystem(WorldSystem& system) { std::erase(_systems, &system); }
+
+void World::Post(std::function<void()> action) {
+    std::lock_guard lock(_postMutex);
+    _posted.push_back(std::move(action));
+}
+
+void World::DrainPosted() {
+    {
+        std::lock_guard lock(_postMutex);
+        _postedScratch.swap(_posted);
+    }
+    for (auto& action : _postedScratch) {
+        try {
+            action();
+        } catch (const std::exception& e) {
+            Log::Exception(e);
+        }
+    }
+    _postedScratch.clear();
+}
+
+void World::RunComponentPass(void (Component::*step)()) {
+    ++_iterating;
+    // Components enabled during the pass run from the next pass on.
+    const std::size_t count = _running.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = _running[i];
+        if (!c) continue;
+        if (!c->_started) {
+            c->_started = true;
+            CallStep(*c, [&] { c->FirstFrameStep(); });
+            if (_running[i] != c) continue;
+        }
+        CallStep(*c, [&] { (c->*step)(); });
+    }
+    --_iterating;
+    if (_iterating == 0) CompactRunning();
+}
+
+void World::RunPhysics() {
+    if (_time.timeScale <= 0.0f) return;
+    _physicsAccumulator += _lastFrameSeconds * _time.timeScale;
+    int steps = 0;
+    _time.inPhysicsStep = true;
+    while (_physicsAccumulator + 1e-6 >= _time.fixedStep && steps < MaxPhysicsStepsPerFrame) {
+        _physicsAccumulator -= _time.fixedStep;
+        ++steps;
+        RunComponentPass(&Component::PhysicsStep);
+        for (WorldSystem* system : std::vector<WorldSystem*>(_systems)) system->OnPhysicsStep(*this, _time.fixedStep);
+    }
+    if (steps == MaxPhysicsStepsPerFrame) _physicsAccumulator = 0.0;
+    _time.inPhysicsStep = false;
+}
+
+bool World::Step() {
+    if (_shutDown) return false;
+    const double real = _backend->FrameSeconds();
+    _lastFrameSeconds = real;
+    _time.unscaledFrameTime = static_cast<float>(real);
+    _time.frameTime = _time.unscaledFrameTime * _time.timeScale;
+    // Summed in double from the real length, so long sessions keep sub-microsecond clocks.
+    _time.scaledSinceStart += real * _time.timeScale;
+    _time.realSinceStart += real;
+    ++_time.frameCount;
+
+    // 1. Platform events and input.
+    if (!_backend->PollEvents(*this)) _quit = true;
+    for (WorldSystem* system : std::vector<WorldSystem*>(_systems)) system->OnEvents(*this);
+    // 2. Physics.
+    RunPhysics();
+    // 3. Frame steps, then routines and task waits, then the main-thread queue.
+    RunComponentPass(&Component::FrameStep);
+    _routines.RunFramePass(_time.frameCount, _time.scaledSinceStart, _time.realSinceStart);
+    DrainPosted();
+    // 4. Animation.
+    for (WorldSystem* system : std::vector<WorldSystem*>(_systems)) system->OnAnimate(*this, _time.frameTime);
+    // 5. Late frame.
+    RunComponentPass(&Component::LateFrameStep);
+    // 6. Render, present, then end-of-frame waits.
+    for (WorldSystem* system : std::vector<WorldSystem*>(_systems)) system->OnRender(*this);
+    _backend->Present(*this);
+    _routines.RunEndOfFramePass();
+    // 7. Deferred destruction.
+    ProcessDestroys();
+    return !_quit;
+}
+
+// ---------------------------------------------------------------- destruction
+
+void World::ProcessDestroys() {
+    if (!_delayedDestroy.empty()) {
+        for (std::size_t i = 0; i < _delayedDestroy.size();) {
+            if (_delayedDestroy[i].due <= _time.scaledSinceStart + 1e-6) {
+                if (auto* o = dynamic_cast<SceneObject*>(ResolveHandle(_delayedDestroy[i].object))) Destroy(*o);
+                _delayedDestroy.erase(_delayedDestroy.begin() + static_cast<std::ptrdiff_t>(i));
+            } else {
+                ++i;
+            }
+        }
+    }
+    // Destroy steps may request more destruction; those go in this same pass.
+    for (std::size_t i = 0; i < _pendingDestroy.size(); ++i) {
+        EngineObject* target = ResolveHandle(_pendingDestroy[i]);
+        if (!target) continue;
+        if (auto* object = dynamic_cast<SceneObject*>(target))
+            DestroyNow(*object);
+        else if (auto* component = dynamic_cast<Component*>(target))
+            DestroyNow(*component);
+    }
+    _pendingDestroy.clear();
+}
+
+void World::RetireComponent(Component& component) {
+    if (component._runIndex >= 0) RunDisable(component);
+    _routines.StopAll(component);
+    if (component._created) CallStep(component, [&] { component.DestroyStep(); });
+    _routines.StopAll(component); // a destroy step may have started one
+}
+
+void World::RetireTree(SceneObject& object) {
+    for (WorldSystem* system : _systems) system->OnObjectDestroyed(*this, object);
+    for (std::size_t i = 0; i < object._components.size(); ++i) RetireComponent(*object._components[i]);
+    for (std::size_t i = 0; i < object._children.size(); ++i) RetireTree(*object._children[i]);
+}
+
+void World::DetachAndFree(SceneObject& object) {
+    auto& siblings = object._parent ? object._parent->_children : object._scene->_roots;
+    auto it = std::find_if(siblings.begin(), siblings.end(),
+                           [&](const std::unique_ptr<SceneObject>& o) { return o.get() == &object; });
+    if (it == siblings.end()) return;
+    std::unique_ptr<SceneObject> owned = std::move(*it);
+    siblings.erase(it);
+    owned.reset();
+}
+
+void World::DestroyNow(SceneObject& object) {
+    const HandleId id = object.Id();
+    object._destroyRequested = true;
+    RetireTree(object);
+    // A step may have destroyed or moved the object meanwhile.
+    if (auto* still = dynamic_cast<SceneObject*>(ResolveHandle(id))) DetachAndFree(*still);
+}
+
+void World::DestroyNow(Component& component) {
+    const HandleId id = component.Id();
+    component._destroyRequested = true;
+    RetireComponent(component);
+    auto* still = dynamic_cast<Component*>(ResolveHandle(id));
+    if (!still) return;
+    auto& list = still->_owner->_components;
+    auto it = std::find_if(list.begin(), list.end(),
+                           [&](const std::unique_ptr<Component>& c) { return c.get() == still; });
+    if (it != list.end()) {
+        std::unique_ptr<Component> owned = std::move(*it);
+        list.erase(it);
+    }
+}
+
+void World::Shutdown() {
+    if (_shutDown) return;
+    _shutDown = true;
+    for (std::size_t i = _scenes.size(); i-- > 0;) {
+        Scene& scene = *_scenes[i];
+        while (!scene._roots.empty()) DestroyNow(*scene._roots.back());
+    }
+    _routines.Clear();
+    _pendingDestroy.clear();
+    _delayedDestroy.clear();
+}
+
+} // namespace engine
