@@ -18,11 +18,14 @@ ClockRandom::ClockRandom() : _sequence(ClockSeed()) {}
 
 ClockRandom::ClockRandom(std::uint32_t seed) : _sequence(seed) {}
 
-double ClockRandom::NextDouble() { return _sequence.NextDouble(); }
+double ClockRandom::NextDouble() {
+    return _sequence.NextDouble();
+}
 
 int ClockRandom::Draw(int min, int maxExclusive) {
     const std::int64_t span = static_cast<std::int64_t>(maxExclusive) - min;
-    return static_cast<int>(min + static_cast<std::int64_t>(_sequence.NextBelow(static_cast<std::uint32_t>(span))));
+    return static_cast<int>(min +
+                            static_cast<std::int64_t>(_sequence.NextBelow(static_cast<std::uint32_t>(span))));
 }
 
 } // namespace engine

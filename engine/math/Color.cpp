@@ -15,13 +15,15 @@ int HexDigit(char c) {
     return -1;
 }
 
-int ToByte(float channel) { return static_cast<int>(std::lround(math::Clamp01(channel) * 255.0f)); }
+int ToByte(float channel) {
+    return static_cast<int>(std::lround(math::Clamp01(channel) * 255.0f));
+}
 
 } // namespace
 
 bool Color::operator==(const Color& o) const {
-    return math::ApproximatelyEqual(r, o.r) && math::ApproximatelyEqual(g, o.g) && math::ApproximatelyEqual(b, o.b) &&
-           math::ApproximatelyEqual(a, o.a);
+    return math::ApproximatelyEqual(r, o.r) && math::ApproximatelyEqual(g, o.g) &&
+           math::ApproximatelyEqual(b, o.b) && math::ApproximatelyEqual(a, o.a);
 }
 
 std::string Color::ToHex() const {

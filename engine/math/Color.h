@@ -55,7 +55,9 @@ struct Color {
 };
 
 // Every channel, alpha included, scaled by s.
-constexpr Color operator*(float s, const Color& c) { return c * s; }
+constexpr Color operator*(float s, const Color& c) {
+    return c * s;
+}
 
 inline constexpr Color Color::White{1.0f, 1.0f, 1.0f, 1.0f};
 inline constexpr Color Color::Black{0.0f, 0.0f, 0.0f, 1.0f};

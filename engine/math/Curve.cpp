@@ -9,9 +9,13 @@ namespace engine {
 
 namespace {
 
-bool WeightsOut(WeightedMode mode) { return mode == WeightedMode::Out || mode == WeightedMode::Both; }
+bool WeightsOut(WeightedMode mode) {
+    return mode == WeightedMode::Out || mode == WeightedMode::Both;
+}
 
-bool WeightsIn(WeightedMode mode) { return mode == WeightedMode::In || mode == WeightedMode::Both; }
+bool WeightsIn(WeightedMode mode) {
+    return mode == WeightedMode::In || mode == WeightedMode::Both;
+}
 
 // Cubic Bernstein form with end points 0 and 1 and inner control values c1, c2.
 float Bezier(float s, float c1, float c2) {
@@ -31,8 +35,10 @@ float SolveParameter(float x, float c1, float c2) {
     for (int i = 0; i < 32; ++i) {
         const float error = Bezier(s, c1, c2) - x;
         if (std::fabs(error) < 1e-7f) break;
-        if (error > 0.0f) high = s;
-        else low = s;
+        if (error > 0.0f)
+            high = s;
+        else
+            low = s;
         const float slope = BezierSlope(s, c1, c2);
         const float next = slope > 1e-6f ? s - error / slope : -1.0f;
         s = (next > low && next < high) ? next : 0.5f * (low + high);
@@ -65,14 +71,18 @@ float EvaluateWeighted(const Keyframe& k0, const Keyframe& k1, float u) {
 } // namespace
 
 Curve::Curve(std::initializer_list<Keyframe> keys) {
-    for (const Keyframe& key : keys) AddKey(key);
+    for (const Keyframe& key : keys)
+        AddKey(key);
 }
 
 Curve::Curve(const std::vector<Keyframe>& keys) {
-    for (const Keyframe& key : keys) AddKey(key);
+    for (const Keyframe& key : keys)
+        AddKey(key);
 }
 
-Curve Curve::Constant(float t0, float t1, float value) { return Curve{{t0, value}, {t1, value}}; }
+Curve Curve::Constant(float t0, float t1, float value) {
+    return Curve{{t0, value}, {t1, value}};
+}
 
 Curve Curve::Linear(float t0, float v0, float t1, float v1) {
     if (t0 == t1) return Curve{{t1, v1}};
@@ -80,15 +90,17 @@ Curve Curve::Linear(float t0, float v0, float t1, float v1) {
     return Curve{{t0, v0, slope, slope}, {t1, v1, slope, slope}};
 }
 
-Curve Curve::EaseInOut(float t0, float v0, float t1, float v1) { return Curve{{t0, v0}, {t1, v1}}; }
+Curve Curve::EaseInOut(float t0, float v0, float t1, float v1) {
+    return Curve{{t0, v0}, {t1, v1}};
+}
 
 float Curve::Evaluate(float t) const {
     if (_keys.empty()) return 0.0f;
     // Written as "not after" so that a NaN time lands on the first key instead of past the end.
     if (!(t > _keys.front().time)) return _keys.front().value;
     if (t >= _keys.back().time) return _keys.back().value;
-    const auto next =
-        std::upper_bound(_keys.begin(), _keys.end(), t, [](float time, const Keyframe& k) { return time < k.time; });
+    const auto next = std::upper_bound(_keys.begin(), _keys.end(), t,
+                                       [](float time, const Keyframe& k) { return time < k.time; });
     const Keyframe& k1 = *next;
     const Keyframe& k0 = *(next - 1);
     const float u = (t - k0.time) / (k1.time - k0.time);
@@ -103,9 +115,12 @@ std::size_t Curve::AddKey(const Keyframe& key) {
         *at = key;
         return static_cast<std::size_t>(at - _keys.begin());
     }
-    return static_cast<std::size_t>(_keys.insert(at, key) - _keys.begin());
+    const auto inserted = _keys.insert(at, key);
+    return static_cast<std::size_t>(inserted - _keys.begin());
 }
 
-std::size_t Curve::AddKey(float time, float value) { return AddKey(Keyframe{time, value}); }
+std::size_t Curve::AddKey(float time, float value) {
+    return AddKey(Keyframe{time, value});
+}
 
 } // namespace engine

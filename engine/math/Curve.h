@@ -14,8 +14,8 @@ enum class WeightedMode { None, In, Out, Both };
 struct Keyframe {
     float time = 0.0f;
     float value = 0.0f;
-    float inTangent = 0.0f;  // slope arriving at the key
-    float outTangent = 0.0f; // slope leaving the key
+    float inTangent = 0.0f;        // slope arriving at the key
+    float outTangent = 0.0f;       // slope leaving the key
     float inWeight = 1.0f / 3.0f;  // handle length before the key, as a fraction of that segment
     float outWeight = 1.0f / 3.0f; // handle length after the key, as a fraction of that segment
     WeightedMode weightedMode = WeightedMode::None;

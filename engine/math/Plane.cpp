@@ -15,9 +15,13 @@ Plane::Plane(const Vector3& normal_, float distance_) : normal(normal_.Normalize
 Plane::Plane(const Vector3& normal_, const Vector3& point)
     : normal(normal_.Normalized()), distance(-Vector3::Dot(normal, point)) {}
 
-float Plane::SignedDistance(const Vector3& point) const { return Vector3::Dot(normal, point) + distance; }
+float Plane::SignedDistance(const Vector3& point) const {
+    return Vector3::Dot(normal, point) + distance;
+}
 
-bool Plane::SideOf(const Vector3& point) const { return SignedDistance(point) > 0.0f; }
+bool Plane::SideOf(const Vector3& point) const {
+    return SignedDistance(point) > 0.0f;
+}
 
 bool Plane::Raycast(const Vector3& origin, const Vector3& direction, float& hitDistance) const {
     hitDistance = 0.0f;

@@ -6,9 +6,13 @@ namespace engine {
 
 namespace {
 
-Quaternion Scaled(const Quaternion& q, float s) { return {q.x * s, q.y * s, q.z * s, q.w * s}; }
+Quaternion Scaled(const Quaternion& q, float s) {
+    return {q.x * s, q.y * s, q.z * s, q.w * s};
+}
 
-Quaternion Sum(const Quaternion& a, const Quaternion& b) { return {a.x + b.x, a.y + b.y, a.z + b.z, a.w + b.w}; }
+Quaternion Sum(const Quaternion& a, const Quaternion& b) {
+    return {a.x + b.x, a.y + b.y, a.z + b.z, a.w + b.w};
+}
 
 // Rotation of the unit vector `from` onto the unit vector `to` along the shortest arc.
 Quaternion ShortestArc(const Vector3& from, const Vector3& to) {
@@ -102,7 +106,9 @@ Vector3 Quaternion::ToEuler() const {
     return {degrees(pitch), degrees(yaw), degrees(roll)};
 }
 
-Quaternion Quaternion::FromEuler(const Vector3& degrees) { return FromEuler(degrees.x, degrees.y, degrees.z); }
+Quaternion Quaternion::FromEuler(const Vector3& degrees) {
+    return FromEuler(degrees.x, degrees.y, degrees.z);
+}
 
 Quaternion Quaternion::FromEuler(float x, float y, float z) {
     return AngleAxis(y, Vector3::Up) * AngleAxis(x, Vector3::Right) * AngleAxis(z, Vector3::Forward);

@@ -1,7 +1,7 @@
 #include "engine/math/Random.h"
 
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <utility>
 
@@ -29,19 +29,25 @@ GlobalRandom& Global() {
 
 } // namespace
 
-void Random::Seed(std::uint32_t seed) { Global().sequence.Seed(seed); }
+void Random::Seed(std::uint32_t seed) {
+    Global().sequence.Seed(seed);
+}
 
-float Random::Value() { return Global().Unit(); }
+float Random::Value() {
+    return Global().Unit();
+}
 
 int Random::Range(int min, int maxExclusive) {
     if (min >= maxExclusive) return min;
     GlobalRandom& global = Global();
     const std::int64_t span = static_cast<std::int64_t>(maxExclusive) - min;
     if (global.Scripted()) {
-        const auto offset = static_cast<std::int64_t>(std::floor(static_cast<double>(global.TakeScripted()) * span));
+        const auto offset =
+            static_cast<std::int64_t>(std::floor(static_cast<double>(global.TakeScripted()) * span));
         return static_cast<int>(min + std::min(offset, span - 1));
     }
-    return static_cast<int>(min + static_cast<std::int64_t>(global.sequence.NextBelow(static_cast<std::uint32_t>(span))));
+    return static_cast<int>(
+        min + static_cast<std::int64_t>(global.sequence.NextBelow(static_cast<std::uint32_t>(span))));
 }
 
 float Random::Range(float min, float max) {
@@ -77,6 +83,8 @@ void Random::SetScript(std::vector<float> values) {
     global.scriptNext = 0;
 }
 
-void Random::ClearScript() { SetScript({}); }
+void Random::ClearScript() {
+    SetScript({});
+}
 
 } // namespace engine

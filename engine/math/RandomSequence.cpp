@@ -14,11 +14,15 @@ std::uint64_t SplitMix64(std::uint64_t& state) {
     return z ^ (z >> 31);
 }
 
-constexpr std::uint32_t RotateLeft(std::uint32_t value, int bits) { return (value << bits) | (value >> (32 - bits)); }
+constexpr std::uint32_t RotateLeft(std::uint32_t value, int bits) {
+    return (value << bits) | (value >> (32 - bits));
+}
 
 } // namespace
 
-RandomSequence::RandomSequence(std::uint32_t seed) { Seed(seed); }
+RandomSequence::RandomSequence(std::uint32_t seed) {
+    Seed(seed);
+}
 
 void RandomSequence::Seed(std::uint32_t seed) {
     std::uint64_t mix = seed;
@@ -73,10 +77,10 @@ double RandomSequence::NextDouble() {
 
 std::uint32_t ClockSeed() {
     static std::atomic<std::uint32_t> counter{0};
-    std::uint64_t mix = static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()) ^
-                        (static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count())
-                         << 17) ^
-                        (static_cast<std::uint64_t>(counter.fetch_add(1)) << 48);
+    std::uint64_t mix =
+        static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()) ^
+        (static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) << 17) ^
+        (static_cast<std::uint64_t>(counter.fetch_add(1)) << 48);
     return static_cast<std::uint32_t>(SplitMix64(mix));
 }
 

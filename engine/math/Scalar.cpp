@@ -23,7 +23,9 @@ float DeltaAngle(float current, float target) {
     return delta;
 }
 
-float LerpAngle(float a, float b, float t) { return a + DeltaAngle(a, b) * Clamp01(t); }
+float LerpAngle(float a, float b, float t) {
+    return a + DeltaAngle(a, b) * Clamp01(t);
+}
 
 float MoveTowards(float current, float target, float maxDelta) {
     if (std::fabs(target - current) <= maxDelta) return target;
@@ -46,12 +48,16 @@ int RoundHalfEven(float value) {
     const float rounded = std::nearbyint(value);
     // Out-of-range and NaN casts are undefined behaviour; a key that far out is a bug upstream anyway.
     if (std::isnan(rounded)) return 0;
-    if (!(rounded > static_cast<float>(std::numeric_limits<int>::min()))) return std::numeric_limits<int>::min();
-    if (rounded >= static_cast<float>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
+    if (!(rounded > static_cast<float>(std::numeric_limits<int>::min())))
+        return std::numeric_limits<int>::min();
+    if (rounded >= static_cast<float>(std::numeric_limits<int>::max()))
+        return std::numeric_limits<int>::max();
     return static_cast<int>(rounded);
 }
 
-float Sign(float value) { return value >= 0.0f ? 1.0f : -1.0f; }
+float Sign(float value) {
+    return value >= 0.0f ? 1.0f : -1.0f;
+}
 
 std::string detail::FormatTuple(std::initializer_list<float> components) {
     std::string text = "(";
@@ -60,7 +66,8 @@ std::string detail::FormatTuple(std::initializer_list<float> components) {
         if (!first) text += ", ";
         first = false;
         char buffer[64];
-        const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, component, std::chars_format::fixed, 2);
+        const auto [end, error] =
+            std::to_chars(buffer, buffer + sizeof buffer, component, std::chars_format::fixed, 2);
         std::string_view part(buffer, error == std::errc{} ? static_cast<std::size_t>(end - buffer) : 0);
         // Rotations leave tiny negative noise everywhere; "-0.00" in a log line only misleads.
         if (part == "-0.00") part.remove_prefix(1);

@@ -17,13 +17,21 @@ inline constexpr float Deg2Rad = Pi / 180.0f;
 inline constexpr float Rad2Deg = 180.0f / Pi;
 
 // The value limited to [min, max].
-inline float Clamp(float value, float min, float max) { return value < min ? min : (value > max ? max : value); }
+inline float Clamp(float value, float min, float max) {
+    return value < min ? min : (value > max ? max : value);
+}
 // The value limited to [min, max].
-inline int Clamp(int value, int min, int max) { return value < min ? min : (value > max ? max : value); }
+inline int Clamp(int value, int min, int max) {
+    return value < min ? min : (value > max ? max : value);
+}
 // The value limited to [0, 1].
-inline float Clamp01(float value) { return Clamp(value, 0.0f, 1.0f); }
+inline float Clamp01(float value) {
+    return Clamp(value, 0.0f, 1.0f);
+}
 // From a to b by t, t clamped to [0, 1]; exactly b at t = 1.
-inline float Lerp(float a, float b, float t) { return std::lerp(a, b, Clamp01(t)); }
+inline float Lerp(float a, float b, float t) {
+    return std::lerp(a, b, Clamp01(t));
+}
 
 // True when |a - b| < max(1e-6 * max(|a|, |b|), 8 * denorm_min): relative for ordinary numbers, and
 // still a (tiny) absolute window near zero so that denormals compare sanely.

@@ -9,18 +9,26 @@ namespace {
 constexpr float kNormalizeEpsilon = 1e-6f;
 } // namespace
 
-float Vector2::Magnitude() const { return std::sqrt(SqrMagnitude()); }
+float Vector2::Magnitude() const {
+    return std::sqrt(SqrMagnitude());
+}
 
 Vector2 Vector2::Normalized() const {
     const float length = Magnitude();
     return length < kNormalizeEpsilon ? Zero : *this / length;
 }
 
-std::string Vector2::ToString() const { return math::detail::FormatTuple({x, y}); }
+std::string Vector2::ToString() const {
+    return math::detail::FormatTuple({x, y});
+}
 
-float Vector2::Distance(const Vector2& a, const Vector2& b) { return (a - b).Magnitude(); }
+float Vector2::Distance(const Vector2& a, const Vector2& b) {
+    return (a - b).Magnitude();
+}
 
-Vector2 Vector2::Lerp(const Vector2& a, const Vector2& b, float t) { return LerpUnclamped(a, b, math::Clamp01(t)); }
+Vector2 Vector2::Lerp(const Vector2& a, const Vector2& b, float t) {
+    return LerpUnclamped(a, b, math::Clamp01(t));
+}
 
 Vector2 Vector2::MoveTowards(const Vector2& current, const Vector2& target, float maxDistance) {
     const Vector2 delta = target - current;

@@ -70,7 +70,9 @@ struct Vector2 {
     // From a to b by t, t clamped to [0, 1].
     static Vector2 Lerp(const Vector2& a, const Vector2& b, float t);
     // From a to b by t, extrapolating outside [0, 1].
-    static constexpr Vector2 LerpUnclamped(const Vector2& a, const Vector2& b, float t) { return a + (b - a) * t; }
+    static constexpr Vector2 LerpUnclamped(const Vector2& a, const Vector2& b, float t) {
+        return a + (b - a) * t;
+    }
     // current moved towards target by at most maxDistance, never past it.
     static Vector2 MoveTowards(const Vector2& current, const Vector2& target, float maxDistance);
     // Unsigned angle between two directions in degrees, [0, 180]; 0 when either is zero.
@@ -78,7 +80,9 @@ struct Vector2 {
 };
 
 // Scaled by s.
-constexpr Vector2 operator*(float s, const Vector2& v) { return v * s; }
+constexpr Vector2 operator*(float s, const Vector2& v) {
+    return v * s;
+}
 
 inline constexpr Vector2 Vector2::Zero{0.0f, 0.0f};
 inline constexpr Vector2 Vector2::One{1.0f, 1.0f};

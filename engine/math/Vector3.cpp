@@ -9,18 +9,26 @@ namespace {
 constexpr float kNormalizeEpsilon = 1e-6f;
 } // namespace
 
-float Vector3::Magnitude() const { return std::sqrt(SqrMagnitude()); }
+float Vector3::Magnitude() const {
+    return std::sqrt(SqrMagnitude());
+}
 
 Vector3 Vector3::Normalized() const {
     const float length = Magnitude();
     return length < kNormalizeEpsilon ? Zero : *this / length;
 }
 
-std::string Vector3::ToString() const { return math::detail::FormatTuple({x, y, z}); }
+std::string Vector3::ToString() const {
+    return math::detail::FormatTuple({x, y, z});
+}
 
-float Vector3::Distance(const Vector3& a, const Vector3& b) { return (a - b).Magnitude(); }
+float Vector3::Distance(const Vector3& a, const Vector3& b) {
+    return (a - b).Magnitude();
+}
 
-Vector3 Vector3::Lerp(const Vector3& a, const Vector3& b, float t) { return LerpUnclamped(a, b, math::Clamp01(t)); }
+Vector3 Vector3::Lerp(const Vector3& a, const Vector3& b, float t) {
+    return LerpUnclamped(a, b, math::Clamp01(t));
+}
 
 Vector3 Vector3::MoveTowards(const Vector3& current, const Vector3& target, float maxDistance) {
     const Vector3 delta = target - current;

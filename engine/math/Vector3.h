@@ -68,9 +68,13 @@ struct Vector3 {
     std::string ToString() const;
 
     // Component-wise product.
-    static constexpr Vector3 Scale(const Vector3& a, const Vector3& b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
+    static constexpr Vector3 Scale(const Vector3& a, const Vector3& b) {
+        return {a.x * b.x, a.y * b.y, a.z * b.z};
+    }
     // Dot product.
-    static constexpr float Dot(const Vector3& a, const Vector3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+    static constexpr float Dot(const Vector3& a, const Vector3& b) {
+        return a.x * b.x + a.y * b.y + a.z * b.z;
+    }
     // Cross product; Cross(Up, Forward) == Right.
     static constexpr Vector3 Cross(const Vector3& a, const Vector3& b) {
         return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
@@ -80,7 +84,9 @@ struct Vector3 {
     // From a to b by t, t clamped to [0, 1].
     static Vector3 Lerp(const Vector3& a, const Vector3& b, float t);
     // From a to b by t, extrapolating outside [0, 1].
-    static constexpr Vector3 LerpUnclamped(const Vector3& a, const Vector3& b, float t) { return a + (b - a) * t; }
+    static constexpr Vector3 LerpUnclamped(const Vector3& a, const Vector3& b, float t) {
+        return a + (b - a) * t;
+    }
     // current moved towards target by at most maxDistance, never past it.
     static Vector3 MoveTowards(const Vector3& current, const Vector3& target, float maxDistance);
     // Unsigned angle between two directions in degrees, [0, 180]; 0 when either is zero.
@@ -88,7 +94,9 @@ struct Vector3 {
 };
 
 // Scaled by s.
-constexpr Vector3 operator*(float s, const Vector3& v) { return v * s; }
+constexpr Vector3 operator*(float s, const Vector3& v) {
+    return v * s;
+}
 
 inline constexpr Vector3 Vector3::Zero{0.0f, 0.0f, 0.0f};
 inline constexpr Vector3 Vector3::One{1.0f, 1.0f, 1.0f};

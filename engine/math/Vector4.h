@@ -69,13 +69,17 @@ struct Vector4 {
     // From a to b by t, t clamped to [0, 1].
     static Vector4 Lerp(const Vector4& a, const Vector4& b, float t);
     // From a to b by t, extrapolating outside [0, 1].
-    static constexpr Vector4 LerpUnclamped(const Vector4& a, const Vector4& b, float t) { return a + (b - a) * t; }
+    static constexpr Vector4 LerpUnclamped(const Vector4& a, const Vector4& b, float t) {
+        return a + (b - a) * t;
+    }
     // current moved towards target by at most maxDistance, never past it.
     static Vector4 MoveTowards(const Vector4& current, const Vector4& target, float maxDistance);
 };
 
 // Scaled by s.
-constexpr Vector4 operator*(float s, const Vector4& v) { return v * s; }
+constexpr Vector4 operator*(float s, const Vector4& v) {
+    return v * s;
+}
 
 inline constexpr Vector4 Vector4::Zero{0.0f, 0.0f, 0.0f, 0.0f};
 inline constexpr Vector4 Vector4::One{1.0f, 1.0f, 1.0f, 1.0f};

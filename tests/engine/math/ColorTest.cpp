@@ -22,7 +22,8 @@ TEST(MathColor, FromHexReadsSixOrEightDigitsWithOrWithoutHash) {
 }
 
 TEST(MathColor, FromHexRefusesMalformedTextAndLeavesTheColourAlone) {
-    for (const char* text : {"", "#", "FF80", "#FF80000", "GG0000", "#FF8000 ", "FF 800", "##FF8000", "#FF8000FF0"}) {
+    for (const char* text :
+         {"", "#", "FF80", "#FF80000", "GG0000", "#FF8000 ", "FF 800", "##FF8000", "#FF8000FF0"}) {
         Color parsed = Color::Magenta;
         EXPECT_FALSE(Color::FromHex(text, parsed)) << '"' << text << '"';
         EXPECT_EQ(parsed, Color::Magenta) << text;

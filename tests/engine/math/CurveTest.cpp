@@ -10,9 +10,11 @@ using engine::WeightedMode;
 
 TEST(MathCurve, EmptyAndSingleKeyCurves) {
     const Curve empty;
-    for (float t : {-1.0f, 0.0f, 3.0f}) EXPECT_EQ(empty.Evaluate(t), 0.0f);
+    for (float t : {-1.0f, 0.0f, 3.0f})
+        EXPECT_EQ(empty.Evaluate(t), 0.0f);
     const Curve single{{2, 7, 5, 5}};
-    for (float t : {-1.0f, 2.0f, 30.0f}) EXPECT_EQ(single.Evaluate(t), 7.0f);
+    for (float t : {-1.0f, 2.0f, 30.0f})
+        EXPECT_EQ(single.Evaluate(t), 7.0f);
     EXPECT_EQ(Curve::Constant(0, 1, 5).Evaluate(0.3f), 5.0f);
 }
 
@@ -34,7 +36,8 @@ TEST(MathCurve, LinearPresetIsAStraightLine) {
 TEST(MathCurve, EaseInOutIsSymmetricAndSlowAtTheEnds) {
     const Curve ease = Curve::EaseInOut(0, 0, 1, 1);
     EXPECT_FLOAT_EQ(ease.Evaluate(0.5f), 0.5f);
-    for (float t : {0.1f, 0.25f, 0.4f}) EXPECT_NEAR(ease.Evaluate(t) + ease.Evaluate(1 - t), 1.0f, 1e-6f) << t;
+    for (float t : {0.1f, 0.25f, 0.4f})
+        EXPECT_NEAR(ease.Evaluate(t) + ease.Evaluate(1 - t), 1.0f, 1e-6f) << t;
     EXPECT_LT(ease.Evaluate(0.1f), 0.1f);
     EXPECT_FLOAT_EQ(Curve::EaseInOut(2, 10, 4, 20).Evaluate(3), 15);
 }
@@ -53,7 +56,8 @@ TEST(MathCurve, WeightsOfOneThirdMatchTheUnweightedSegment) {
     bWeighted.weightedMode = WeightedMode::In;
     const Curve plain{a, b};
     const Curve weighted{aWeighted, bWeighted};
-    for (float t = 0; t <= 2; t += 0.125f) EXPECT_NEAR(weighted.Evaluate(t), plain.Evaluate(t), 1e-5f) << t;
+    for (float t = 0; t <= 2; t += 0.125f)
+        EXPECT_NEAR(weighted.Evaluate(t), plain.Evaluate(t), 1e-5f) << t;
 }
 
 TEST(MathCurve, WeightedSegmentSolvesTimeBeforeValue) {
@@ -62,12 +66,14 @@ TEST(MathCurve, WeightedSegmentSolvesTimeBeforeValue) {
     Keyframe a{0, 0, 0, 40, 0, 0, WeightedMode::Out};
     Keyframe b{4, 8, -25, 0, 0, 0, WeightedMode::In};
     const Curve curve{a, b};
-    for (float t : {0.3f, 1.0f, 2.0f, 3.7f}) EXPECT_NEAR(curve.Evaluate(t), 2 * t, 1e-4f) << t;
+    for (float t : {0.3f, 1.0f, 2.0f, 3.7f})
+        EXPECT_NEAR(curve.Evaluate(t), 2 * t, 1e-4f) << t;
     // Longer handles pull the curve towards the leaving tangent for longer.
     a.outWeight = 0.9f;
     b.inWeight = 1.0f / 3.0f;
     const Curve longHandle{a, b};
-    EXPECT_GT(longHandle.Evaluate(1), Curve{Keyframe{0, 0, 0, 40}, Keyframe{4, 8, -25, 0}}.Evaluate(1));
+    const Curve plain{Keyframe{0, 0, 0, 40}, Keyframe{4, 8, -25, 0}};
+    EXPECT_GT(longHandle.Evaluate(1), plain.Evaluate(1));
 }
 
 TEST(MathCurve, KeysStaySortedAndASharedTimeReplaces) {

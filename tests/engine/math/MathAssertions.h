@@ -15,9 +15,15 @@
 
 // Readable failure messages for EXPECT_EQ on vectors (found by argument-dependent lookup).
 namespace engine {
-inline void PrintTo(const Vector2& v, std::ostream* out) { *out << v.ToString(); }
-inline void PrintTo(const Vector3& v, std::ostream* out) { *out << v.ToString(); }
-inline void PrintTo(const Vector4& v, std::ostream* out) { *out << v.ToString(); }
+inline void PrintTo(const Vector2& v, std::ostream* out) {
+    *out << v.ToString();
+}
+inline void PrintTo(const Vector3& v, std::ostream* out) {
+    *out << v.ToString();
+}
+inline void PrintTo(const Vector4& v, std::ostream* out) {
+    *out << v.ToString();
+}
 } // namespace engine
 
 namespace mathtest {
@@ -33,16 +39,18 @@ inline ::testing::AssertionResult Near(const engine::Vector3& actual, const engi
         std::fabs(actual.z - expected.z) <= tolerance) {
         return ::testing::AssertionSuccess();
     }
-    return ::testing::AssertionFailure() << "got " << actual.ToString() << " (" << actual.x << ", " << actual.y
-                                         << ", " << actual.z << "), expected " << expected.ToString();
+    return ::testing::AssertionFailure()
+           << "got " << actual.ToString() << " (" << actual.x << ", " << actual.y << ", " << actual.z
+           << "), expected " << expected.ToString();
 }
 
-inline ::testing::AssertionResult SameRotation(const engine::Quaternion& actual, const engine::Quaternion& expected,
+inline ::testing::AssertionResult SameRotation(const engine::Quaternion& actual,
+                                               const engine::Quaternion& expected,
                                                float toleranceDegrees = 0.01f) {
     const float angle = engine::Quaternion::Angle(actual, expected);
     if (angle <= toleranceDegrees) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "rotations differ by " << angle << " degrees: got " << Describe(actual)
-                                         << ", expected " << Describe(expected);
+    return ::testing::AssertionFailure() << "rotations differ by " << angle << " degrees: got "
+                                         << Describe(actual) << ", expected " << Describe(expected);
 }
 
 } // namespace mathtest

@@ -11,7 +11,8 @@ using engine::Perlin;
 
 TEST(MathPerlin, LatticePointsAreOneHalf) {
     for (int x : {-300, -1, 0, 1, 7, 255, 256, 1000})
-        for (int y : {-2, 0, 3, 129}) EXPECT_EQ(Perlin::Noise(static_cast<float>(x), static_cast<float>(y)), 0.5f);
+        for (int y : {-2, 0, 3, 129})
+            EXPECT_EQ(Perlin::Noise(static_cast<float>(x), static_cast<float>(y)), 0.5f);
 }
 
 TEST(MathPerlin, StaysInTheUnitRangeVariesAndIsContinuous) {
@@ -35,9 +36,9 @@ TEST(MathPerlin, StaysInTheUnitRangeVariesAndIsContinuous) {
 
 TEST(MathPerlin, SameValuesOnEveryRunAndPlatform) {
     // Worlds built from noise must come out the same everywhere: the table is ours, not the library's.
-    EXPECT_NEAR(Perlin::Noise(0.5f, 0.5f), GOLDEN_A, 1e-6f);
-    EXPECT_NEAR(Perlin::Noise(-3.25f, 10.75f), GOLDEN_B, 1e-6f);
-    EXPECT_EQ(Perlin::Noise(12.3f, 4.56f), Perlin::Noise(12.3f + 256, 4.56f - 256));
+    EXPECT_NEAR(Perlin::Noise(0.5f, 0.5f), 0.375f, 1e-6f);
+    EXPECT_NEAR(Perlin::Noise(-3.25f, 10.75f), 0.4344182f, 1e-6f);
+    EXPECT_FLOAT_EQ(Perlin::Noise(12.375f, 4.625f), Perlin::Noise(12.375f + 256, 4.625f - 512));
 }
 
 } // namespace

@@ -55,9 +55,11 @@ TEST(MathQuaternion, FacingRotationLooksAlongTheDirection) {
         {"length does not matter", Vector3(5, 0, 5), Vector3::Up, Quaternion::FromEuler(0, 45, 0)},
         {"up vector sets the roll", Vector3::Forward, Vector3::Right, Quaternion::FromEuler(0, 0, -90)},
         {"zero direction is identity", Vector3::Zero, Vector3::Up, Quaternion::Identity},
-        {"forward parallel to up turns the shortest way", Vector3::Up, Vector3::Up, Quaternion::FromEuler(-90, 0, 0)},
+        {"forward parallel to up turns the shortest way", Vector3::Up, Vector3::Up,
+         Quaternion::FromEuler(-90, 0, 0)},
     };
-    for (const auto& c : cases) EXPECT_TRUE(SameRotation(Quaternion::FacingRotation(c.forward, c.up), c.expected)) << c.what;
+    for (const auto& c : cases)
+        EXPECT_TRUE(SameRotation(Quaternion::FacingRotation(c.forward, c.up), c.expected)) << c.what;
 }
 
 TEST(MathQuaternion, FacingRotationKeepsUpAsUprightAsItCan) {
@@ -74,7 +76,8 @@ TEST(MathQuaternion, FacingRotationKeepsUpAsUprightAsItCan) {
 }
 
 TEST(MathQuaternion, EulerRoundTrip) {
-    const Vector3 angles[] = {{10, 20, 30}, {350, 200, 5}, {45, 0, 0}, {0, 0, 270}, {80, 300, 120}, {280, 15, 359}};
+    const Vector3 angles[] = {{10, 20, 30}, {350, 200, 5},  {45, 0, 0},
+                              {0, 0, 270},  {80, 300, 120}, {280, 15, 359}};
     for (const Vector3& euler : angles) {
         const Vector3 back = Quaternion::FromEuler(euler).ToEuler();
         EXPECT_NEAR(engine::math::DeltaAngle(back.x, euler.x), 0, 1e-3f) << euler.ToString();
@@ -112,7 +115,8 @@ TEST(MathQuaternion, InverseAngleAndEquality) {
     EXPECT_TRUE(Near(q.Inverse() * (q * v), v));
     EXPECT_TRUE(SameRotation(q * q.Inverse(), Quaternion::Identity));
     EXPECT_NEAR(Quaternion::Angle(Quaternion::Identity, Quaternion::FromEuler(0, 90, 0)), 90, 1e-4f);
-    EXPECT_NEAR(Quaternion::Angle(Quaternion::Identity, Quaternion::AngleAxis(0.01f, Vector3::Up)), 0.01f, 1e-4f);
+    EXPECT_NEAR(Quaternion::Angle(Quaternion::Identity, Quaternion::AngleAxis(0.01f, Vector3::Up)), 0.01f,
+                1e-4f);
     EXPECT_NEAR(Quaternion::Angle(q, Quaternion(-q.x, -q.y, -q.z, -q.w)), 0, 1e-2f);
     EXPECT_EQ(q, Quaternion(-q.x, -q.y, -q.z, -q.w));
     EXPECT_EQ(Quaternion::FacingRotation(Vector3::Right), Quaternion::FromEuler(0, 90, 0));

@@ -12,9 +12,10 @@ TEST(MathScalar, RoundHalfEvenSendsTiesToTheEvenNeighbour) {
     const struct {
         float value;
         int expected;
-    } cases[] = {{0.5f, 0},  {1.5f, 2},  {2.5f, 2},   {-0.5f, 0}, {-1.5f, -2},
+    } cases[] = {{0.5f, 0},   {1.5f, 2}, {2.5f, 2},   {-0.5f, 0},       {-1.5f, -2},
                  {-2.5f, -2}, {3.7f, 4}, {-3.7f, -4}, {0.49999997f, 0}, {7.0f, 7}};
-    for (const auto& c : cases) EXPECT_EQ(RoundHalfEven(c.value), c.expected) << c.value;
+    for (const auto& c : cases)
+        EXPECT_EQ(RoundHalfEven(c.value), c.expected) << c.value;
 }
 
 TEST(MathScalar, ApproximatelyEqualIsRelativeWithATinyFloorNearZero) {
@@ -28,15 +29,15 @@ TEST(MathScalar, ApproximatelyEqualIsRelativeWithATinyFloorNearZero) {
         {1.0f, 1.0000001f, true},
         {1.0f, 1.00001f, false},
         {-1.0f, 1.0f, false},
-        {1e6f, 1e6f + 0.5f, true},   // tolerance scales to 1 at a million
+        {1e6f, 1e6f + 0.5f, true}, // tolerance scales to 1 at a million
         {1e6f, 1e6f + 2.0f, false},
         {1e30f, 1.0000005e30f, true},
         {big, big, true},
-        {dm, 0.0f, true},            // the floor: 8 denorm_min
+        {dm, 0.0f, true}, // the floor: 8 denorm_min
         {7.0f * dm, 0.0f, true},
-        {8.0f * dm, 0.0f, false},    // strictly less than the floor
+        {8.0f * dm, 0.0f, false}, // strictly less than the floor
         {-dm, dm, true},
-        {1e-38f, 0.0f, false},       // no absolute epsilon beyond the floor
+        {1e-38f, 0.0f, false}, // no absolute epsilon beyond the floor
         {1e-7f, 0.0f, false},
     };
     for (const auto& c : cases) {
@@ -48,23 +49,27 @@ TEST(MathScalar, ApproximatelyEqualIsRelativeWithATinyFloorNearZero) {
 TEST(MathScalar, DeltaAngleIsTheShortestTurnInMinus180To180) {
     const struct {
         float current, target, expected;
-    } cases[] = {{0, 90, 90},    {90, 0, -90},   {0, 180, 180},  {180, 0, 180},  {10, 350, -20},
-                 {350, 10, 20},  {0, 540, 180},  {0, -540, 180}, {720, 0, 0},    {-190, 170, 0},
-                 {0, 181, -179}, {0, -179, -179}};
-    for (const auto& c : cases) EXPECT_FLOAT_EQ(DeltaAngle(c.current, c.target), c.expected) << c.current << " -> " << c.target;
+    } cases[] = {{0, 90, 90},    {90, 0, -90},   {0, 180, 180},  {180, 0, 180},
+                 {10, 350, -20}, {350, 10, 20},  {0, 540, 180},  {0, -540, 180},
+                 {720, 0, 0},    {-190, 170, 0}, {0, 181, -179}, {0, -179, -179}};
+    for (const auto& c : cases)
+        EXPECT_FLOAT_EQ(DeltaAngle(c.current, c.target), c.expected) << c.current << " -> " << c.target;
 }
 
 TEST(MathScalar, WrapIsNeverNegativeAndStaysBelowTheLength) {
     const struct {
         float value, length, expected;
-    } cases[] = {{370, 360, 10},     {-10, 360, 350},   {-360, 360, 0}, {720, 360, 0}, {0.5f, 1, 0.5f},
-                 {-0.25f, 1, 0.75f}, {-1e-8f, 360, 0}, // -1e-8 + 360 rounds to 360, which is the same point as 0
+    } cases[] = {{370, 360, 10},  {-10, 360, 350},    {-360, 360, 0},   {720, 360, 0},
+                 {0.5f, 1, 0.5f}, {-0.25f, 1, 0.75f}, {-1e-8f, 360, 0}, // -1e-8 + 360 rounds to 360, which is
+                                                                        // the same point as 0
                  {5, 0, 0}};
     for (const auto& c : cases) {
         const float wrapped = Wrap(c.value, c.length);
         EXPECT_FLOAT_EQ(wrapped, c.expected) << c.value << " mod " << c.length;
         EXPECT_GE(wrapped, 0.0f);
-        if (c.length > 0) EXPECT_LT(wrapped, c.length);
+        if (c.length > 0) {
+            EXPECT_LT(wrapped, c.length);
+        }
     }
 }
 

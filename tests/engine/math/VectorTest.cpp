@@ -71,10 +71,13 @@ TEST(MathVector, AngleIsUnsignedDegrees) {
     const struct {
         Vector3 a, b;
         float expected;
-    } cases[] = {{Vector3::Forward, Vector3::Right, 90},    {Vector3::Forward, Vector3::Back, 180},
-                 {Vector3::Up, Vector3(0, 5, 0), 0},         {Vector3(1, 0, 1), Vector3::Right, 45},
+    } cases[] = {{Vector3::Forward, Vector3::Right, 90},
+                 {Vector3::Forward, Vector3::Back, 180},
+                 {Vector3::Up, Vector3(0, 5, 0), 0},
+                 {Vector3(1, 0, 1), Vector3::Right, 45},
                  {Vector3::Zero, Vector3::Up, 0}};
-    for (const auto& c : cases) EXPECT_NEAR(Vector3::Angle(c.a, c.b), c.expected, 1e-4f) << c.a.ToString();
+    for (const auto& c : cases)
+        EXPECT_NEAR(Vector3::Angle(c.a, c.b), c.expected, 1e-4f) << c.a.ToString();
     EXPECT_NEAR(Vector2::Angle(Vector2::Right, Vector2(-1, -1)), 135, 1e-4f);
     // Nearly parallel vectors keep their small angle instead of rounding to zero.
     EXPECT_NEAR(Vector3::Angle(Vector3::Forward, Vector3(0.001f, 0, 1)), 0.0572958f, 1e-5f);
