@@ -2,6 +2,7 @@
 // the frame loop. Arguments it does not know are left for the game's own command-line logic.
 
 #include "engine/backend/headless/HeadlessBackend.h"
+#include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/math/Random.h"
@@ -115,6 +116,7 @@ int main(int argc, char** argv) {
     if (!logFile->Ok()) return Fail("cannot write the log file in " + dataFolder);
     engine::Log::AddSink(logFile);
 
+    engine::Assets::SetContentRoot(*content);
     if (options.seed) engine::Random::Seed(*options.seed);
 
     // The window backend is not built yet: every run is headless for now, and a run without

@@ -202,12 +202,25 @@ void RoutineScheduler::ParkTask(const std::shared_ptr<TaskCoreBase>& task, std::
     w.task = task;
     w.handle = handle;
     task->frame = handle;
+    NoteSuspended(task);
     (spec.kind == WaitKind::EndOfFrame ? _endOfFrame : _frameWaits).push_back(std::move(w));
+}
+
+void RoutineScheduler::NoteSuspended(const std::shared_ptr<TaskCoreBase>& task) {
+    if (_suspendedTasks.size() >= _suspendedPruneAt) {
+        std::erase_if(_suspendedTasks, [](const std::weak_ptr<TaskCoreBase>& t) {
+            auto core = t.lock();
+            return !core || core->done || !core->frame;
+        });
+        _suspendedPruneAt = std::max<std::size_t>(64, _suspendedTasks.size() * 2);
+    }
+    _suspendedTasks.push_back(task);
 }
 
 void RoutineScheduler::ResumeTask(const std::shared_ptr<TaskCoreBase>& task, std::coroutine_handle<> handle) {
     if (task->done) return;
-    if (task->owner.slot != 0 && !ResolveHandle(task->owner)) {
+    // At teardown nothing resumes: whatever still waits is ended in place.
+    if (_clearing || (task->owner.slot != 0 && !ResolveHandle(task->owner))) {
         task->Cancel();
         return;
     }
@@ -295,10 +308,17 @@ void RoutineScheduler::RunEndOfFramePass() {
 }
 
 void RoutineScheduler::Clear() {
+    _clearing = true;
     for (std::uint32_t slot = 1; slot < _entries.size(); ++slot) {
         Entry& entry = _entries[slot];
         if (entry.live) Release(RoutineHandle{slot, entry.generation});
     }
+    // A suspended task frame owns itself; unless it is ended here it outlives the world.
+    auto suspended = std::move(_suspendedTasks);
+    _suspendedTasks.clear();
+    for (auto& weak : suspended)
+        if (auto task = weak.lock(); task && !task->done && task->frame) task->Cancel();
+    _clearing = false;
     _frameWaits.clear();
     _endOfFrame.clear();
     _frameScratch.clear();
@@ -339,6 +359,10 @@ RoutineAwaiter Routine::operator co_await() && {
 bool RoutineAwaiter::await_ready() const noexcept { return !World::Current().Routines().IsRunning(target); }
 
 // ---- tasks ----
+
+void detail::NoteSuspended(const std::shared_ptr<TaskCoreBase>& task) {
+    if (World* world = World::CurrentOrNull()) world->Routines().NoteSuspended(task);
+}
 
 void detail::TaskPromiseBase::Park(std::coroutine_handle<> handle, const WaitSpec& spec) {
     World::Current().Routines().ParkTask(core, handle, spec);

@@ -43,8 +43,10 @@ public:
     void RunFramePass(std::uint64_t frame, double scaledTime, double realTime);
     // The end-of-frame pass; waits made during it resume at the next frame's end.
     void RunEndOfFramePass();
-    // Stops every routine and drops every task wait (world teardown).
+    // Stops every routine and cancels every suspended task (world teardown).
     void Clear();
+    // Remembers a suspended task for teardown.
+    void NoteSuspended(const std::shared_ptr<TaskCoreBase>& task);
 
 private:
     struct Entry;
@@ -65,7 +67,9 @@ private:
     std::vector<Waiter> _frameScratch;
     std::vector<Waiter> _endOfFrame;
     std::vector<Waiter> _endOfFrameScratch;
-    std::vector<RoutineHandle> _wokenScratch;
+    std::vector<std::weak_ptr<TaskCoreBase>> _suspendedTasks;
+    std::size_t _suspendedPruneAt = 64;
+    bool _clearing = false;
     std::uint64_t _frame = 0;
     double _scaledTime = 0.0;
     double _realTime = 0.0;

@@ -47,6 +47,9 @@ template <class T> class Task;
 
 namespace detail {
 
+// Remembers a task whose coroutine is suspended, so that world teardown can end it.
+void NoteSuspended(const std::shared_ptr<TaskCoreBase>& task);
+
 struct TaskPromiseBase {
     std::shared_ptr<TaskCoreBase> core;
 
@@ -134,6 +137,7 @@ public:
             static_assert(std::is_base_of_v<detail::TaskPromiseBase, Promise>,
                           "a routine waits for a task with WaitUntil([&]{ return task.IsCompleted(); })");
             handle.promise().core->frame = handle;
+            detail::NoteSuspended(handle.promise().core);
             core->continuations.emplace_back(handle.promise().core, handle);
         }
         T await_resume() const {

@@ -168,3 +168,25 @@ TEST(CoreTasks, PostedActionsRunOnTheMainThreadInTheFrameLoop) {
 }
 
 } // namespace
+
+namespace {
+
+engine::Task<int> AwaitSource(engine::Task<int> source) { co_return co_await source; }
+
+// LeakSanitizer fails the run if a suspended frame outlives its world.
+TEST(CoreTasks, TeardownEndsTasksThatStillWait) {
+    engine::TaskSource<int> never;
+    std::vector<std::string> log;
+    engine::Task<int> onSource, onDelay;
+    {
+        TestWorld world;
+        onSource = AwaitSource(never.GetTask());
+        onDelay = DelayedValue(10000, 1, log);
+        world.StepFrames(2);
+    }
+    EXPECT_TRUE(onSource.IsCanceled());
+    EXPECT_TRUE(onDelay.IsCanceled());
+    EXPECT_EQ(log, (std::vector<std::string>{"start"}));
+}
+
+} // namespace
