@@ -1,0 +1,168 @@
+#include "game/foundation/persistence/DataStorage.h"
+
+#include "engine/core/Log.h"
+#include "engine/platform/Application.h"
+#include "engine/serialize/StoreText.h"
+#include "engine/text/Format.h"
+#include "game/foundation/persistence/EncryptionUtility.h"
+
+#include <cerrno>
+#include <cstring>
+#include <ctime>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <stdexcept>
+#include <unistd.h>
+
+namespace Managers {
+
+namespace fs = std::filesystem;
+
+std::string_view SaveFileTypeName(SaveFileType type) {
+    switch (type) {
+    case SaveFileType::System: return "System";
+    case SaveFileType::Progress: return "Progress";
+    }
+    return "Unknown";
+}
+
+namespace {
+
+DataStorage::FileOps RealOps() {
+    return {[](const char* p, int f, mode_t m) { return ::open(p, f, m); }, &::write, &::fsync, &::close,
+            &::rename};
+}
+
+// Files found unreadable at load: kept aside before the first write replaces them.
+std::set<std::string>& Unreadable() {
+    static std::set<std::string> paths;
+    return paths;
+}
+
+std::runtime_error SystemError(const std::string& what) {
+    return std::runtime_error(what + ": " + std::strerror(errno));
+}
+
+void WriteAll(DataStorage::FileOps& ops, int fd, const std::string& text) {
+    std::size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t n = ops.write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) throw SystemError("write failed");
+        done += static_cast<std::size_t>(n);
+    }
+}
+
+// Makes the rename itself durable.
+void SyncFolder(DataStorage::FileOps& ops, const fs::path& folder) {
+    const int fd = ops.open(folder.c_str(), O_RDONLY | O_DIRECTORY, 0);
+    if (fd < 0) throw SystemError("cannot open the save folder");
+    const int synced = ops.fsync(fd);
+    ops.close(fd);
+    if (synced != 0) throw SystemError("fsync of the save folder failed");
+}
+
+void AtomicWrite(const std::string& path, const std::string& text) {
+    auto& ops = DataStorage::Ops();
+    const std::string temporary = path + ".tmp";
+    const int fd = ops.open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0) throw SystemError("cannot create " + temporary);
+    try {
+        WriteAll(ops, fd, text);
+        if (ops.fsync(fd) != 0) throw SystemError("fsync failed");
+    } catch (...) {
+        ops.close(fd);
+        ::unlink(temporary.c_str());
+        throw;
+    }
+    if (ops.close(fd) != 0) {
+        ::unlink(temporary.c_str());
+        throw SystemError("close failed");
+    }
+    if (ops.rename(temporary.c_str(), path.c_str()) != 0) {
+        const auto error = SystemError("rename failed");
+        ::unlink(temporary.c_str());
+        throw error;
+    }
+    SyncFolder(ops, fs::path(path).parent_path());
+}
+
+std::string Timestamp() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[16];
+    std::strftime(text, sizeof text, "%Y%m%d%H%M%S", &local);
+    return text;
+}
+
+// Moves an unreadable file aside under a name no earlier copy holds.
+void KeepUnreadable(const std::string& path) {
+    std::error_code ec;
+    if (!fs::exists(path, ec)) return;
+    const std::string base = path + ".unreadable-" + Timestamp();
+    std::string target = base;
+    for (int n = 1; fs::exists(target, ec); ++n) target = base + "-" + std::to_string(n);
+    if (DataStorage::Ops().rename(path.c_str(), target.c_str()) != 0)
+        throw SystemError("cannot keep the unreadable file " + path);
+    engine::Log::Warning(engine::text::Format("The unreadable save file {0} was kept as {1}", path, target));
+}
+
+} // namespace
+
+DataStorage::FileOps& DataStorage::Ops() {
+    static FileOps ops = RealOps();
+    return ops;
+}
+
+void DataStorage::ResetOps() { Ops() = RealOps(); }
+
+void DataStorage::ForgetUnreadable() { Unreadable().clear(); }
+
+std::string DataStorage::GetSaveFilePath(SaveFileType type, std::uint8_t index) {
+    const fs::path folder = engine::platform::Application::DataFolder();
+    switch (type) {
+    case SaveFileType::System: return (folder / "settings.data").string();
+    case SaveFileType::Progress: return (folder / engine::text::Format("progress_{0}.data", int(index))).string();
+    }
+    throw std::out_of_range("Specified argument was out of the range of valid values. (Parameter 'type')");
+}
+
+void DataStorage::SaveToFile(SaveFileType type, const SaveStore& data, std::uint8_t index) {
+    try {
+        const std::string path = GetSaveFilePath(type, index);
+        const std::string text = EncryptionUtility::Encrypt(engine::serialize::WriteStoreText(data.ToTypedEntries()));
+        if (Unreadable().count(path)) {
+            KeepUnreadable(path);
+            Unreadable().erase(path);
+        }
+        AtomicWrite(path, text);
+    } catch (const std::exception& e) {
+        engine::Log::Error(engine::text::Format("Failed to save {0} data: {1}", SaveFileTypeName(type), e.what()));
+    }
+}
+
+SaveStore DataStorage::LoadFromFile(SaveFileType type, std::uint8_t index) {
+    std::string path;
+    try {
+        path = GetSaveFilePath(type, index);
+        std::error_code ec;
+        if (!fs::exists(path, ec)) return SaveStore();
+        std::ifstream file(path, std::ios::binary);
+        if (!file) throw std::runtime_error("cannot open " + path);
+        std::ostringstream text;
+        text << file.rdbuf();
+        if (file.bad()) throw std::runtime_error("cannot read " + path);
+        const std::string plain = EncryptionUtility::Decrypt(text.str());
+        return SaveStore::FromGenericEntries(engine::serialize::ReadStoreText(plain));
+    } catch (const std::exception& e) {
+        if (!path.empty()) Unreadable().insert(path);
+        engine::Log::Error(engine::text::Format("Failed to load {0} data: {1}", SaveFileTypeName(type), e.what()));
+        return SaveStore();
+    }
+}
+
+} // namespace Managers
