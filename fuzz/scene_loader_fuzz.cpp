@@ -64,7 +64,9 @@ public:
     float speed = 0.0f;
 };
 
-ENGINE_REFLECT(Effect, "Fuzz.Effect") { type.Field("strength", &Effect::strength); }
+ENGINE_REFLECT(Effect, "Fuzz.Effect") {
+    type.Field("strength", &Effect::strength);
+}
 ENGINE_REFLECT(Flash, "Fuzz.Flash", Effect) {
     type.Field("color", &Flash::color);
     type.Field("followUps", &Flash::followUps);
@@ -95,20 +97,29 @@ ENGINE_REFLECT(Probe, "Fuzz.Probe", engine::Component) {
     type.Field("any", &Probe::any);
     type.Field("icon", &Probe::icon);
 }
-ENGINE_REFLECT(Spinner, "Fuzz.Spinner", Probe) { type.Field("speed", &Spinner::speed); }
+ENGINE_REFLECT(Spinner, "Fuzz.Spinner", Probe) {
+    type.Field("speed", &Spinner::speed);
+}
 
 struct Fixture {
     engine::World world{std::make_unique<engine::HeadlessBackend>()};
     engine::serialize::SceneLoader loader{world, engine::serialize::ContentFiles("/nonexistent")};
 
     Fixture() {
-        loader.SetTemplateReader([](std::string_view address, std::string& text, std::string& label, std::string& error) {
+        loader.SetTemplateReader([](std::string_view address, std::string& text, std::string& label,
+                                    std::string& error) {
             label = std::string(address);
-            if (address == "a") text = R"({"id": "r", "components": [{"$type": "Fuzz.Probe", "target": {"$ref": "r"}}]})";
-            else if (address == "b") text = R"({"children": [{"template": "a", "id": "x"}], "components": [{"$type": "Fuzz.Spinner"}]})";
-            else if (address == "self") text = R"({"children": [{"template": "self"}]})";
-            else if (address == "bad") text = R"({"components": [{"$type": "Nope"}]})";
-            else return error = "no template", false;
+            if (address == "a")
+                text = R"({"id": "r", "components": [{"$type": "Fuzz.Probe", "target": {"$ref": "r"}}]})";
+            else if (address == "b")
+                text =
+                    R"({"children": [{"template": "a", "id": "x"}], "components": [{"$type": "Fuzz.Spinner"}]})";
+            else if (address == "self")
+                text = R"({"children": [{"template": "self"}]})";
+            else if (address == "bad")
+                text = R"({"components": [{"$type": "Nope"}]})";
+            else
+                return error = "no template", false;
             return true;
         });
         engine::SetAssetResolveHook([](std::type_index, engine::AssetRefBase& ref, std::string& error) {
@@ -127,6 +138,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool additive = size > 0 && (data[0] & 1);
     fixture->loader.LoadSceneText(text, "fuzz.json", "Fuzz", 1, additive);
     fixture->world.Step();
-    if (fixture->world.Scenes().size() > 8) fixture->loader.LoadSceneText("{}", "empty.json", "Empty", 0, false);
+    // Every few inputs the world is emptied again, so additive loads pile up only so far.
+    if (fixture->world.Scenes().size() > 4)
+        fixture->loader.LoadSceneText("{}", "empty.json", "Empty", 0, false);
     return 0;
 }

@@ -14,8 +14,12 @@ void AssetRefBase::SetAddress(std::string address) {
     _asset.reset();
 }
 
-void SetAssetResolveHook(AssetResolveHook hook) { Hook() = std::move(hook); }
+void SetAssetResolveHook(AssetResolveHook hook) {
+    Hook() = std::move(hook);
+}
 
-const AssetResolveHook& GetAssetResolveHook() { return Hook(); }
+const AssetResolveHook& GetAssetResolveHook() {
+    return Hook();
+}
 
 } // namespace engine

@@ -44,7 +44,8 @@ public:
 
 // Resolves one loaded reference: the wanted asset type, the reference to fill; false with an
 // error text when the address cannot serve that type (the load then fails).
-using AssetResolveHook = std::function<bool(std::type_index assetType, AssetRefBase& ref, std::string& error)>;
+using AssetResolveHook =
+    std::function<bool(std::type_index assetType, AssetRefBase& ref, std::string& error)>;
 
 // Installs (or, with an empty function, removes) the hook the loaders call for every asset field.
 void SetAssetResolveHook(AssetResolveHook hook);

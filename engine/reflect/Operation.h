@@ -24,7 +24,8 @@ const char* ArgumentName(const Argument& argument);
 std::string ArgumentMismatch(std::size_t index, ArgKind wanted, const Argument& given);
 
 template <class P> struct Param {
-    static_assert(sizeof(P) == 0, "operation parameters are bool, int, float, text or engine object pointers/refs");
+    static_assert(sizeof(P) == 0,
+                  "operation parameters are bool, int, float, text or engine object pointers/refs");
 };
 template <> struct Param<bool> {
     static constexpr ArgKind kind = ArgKind::Bool;
@@ -92,13 +93,16 @@ template <class R, class C, class... P> struct MemberTraitsBase {
     static std::vector<ArgKind> Kinds() { return {ParamOf<P>::kind...}; }
 };
 template <class R, class C, class... P> struct MemberTraits<R (C::*)(P...)> : MemberTraitsBase<R, C, P...> {};
-template <class R, class C, class... P> struct MemberTraits<R (C::*)(P...) const> : MemberTraitsBase<R, C, P...> {};
-template <class R, class C, class... P> struct MemberTraits<R (C::*)(P...) noexcept> : MemberTraitsBase<R, C, P...> {};
+template <class R, class C, class... P>
+struct MemberTraits<R (C::*)(P...) const> : MemberTraitsBase<R, C, P...> {};
+template <class R, class C, class... P>
+struct MemberTraits<R (C::*)(P...) noexcept> : MemberTraitsBase<R, C, P...> {};
 template <class R, class C, class... P>
 struct MemberTraits<R (C::*)(P...) const noexcept> : MemberTraitsBase<R, C, P...> {};
 
 template <class T, class F, class... P, std::size_t... I>
-bool CallWith(T* object, F function, std::span<const Argument> args, std::string& error, std::index_sequence<I...>) {
+bool CallWith(T* object, F function, std::span<const Argument> args, std::string& error,
+              std::index_sequence<I...>) {
     [[maybe_unused]] auto& unusedWithoutParameters = args;
     std::tuple<ParamOf<P>...> params;
     bool ok = true;
@@ -118,7 +122,8 @@ bool CallWith(T* object, F function, std::span<const Argument> args, std::string
 template <class T, class F, class... P>
 bool CallChecked(T* object, F function, std::span<const Argument> args, std::string& error) {
     if (args.size() != sizeof...(P)) {
-        error = "expects " + std::to_string(sizeof...(P)) + " argument(s), got " + std::to_string(args.size());
+        error =
+            "expects " + std::to_string(sizeof...(P)) + " argument(s), got " + std::to_string(args.size());
         return false;
     }
     return CallWith<T, F, P...>(object, function, args, error, std::index_sequence_for<P...>{});
@@ -133,7 +138,8 @@ bool CallMember(T* object, R (C::*function)(P...) const, std::span<const Argumen
     return CallChecked<T, decltype(function), P...>(object, function, args, error);
 }
 template <class T, class R, class C, class... P>
-bool CallMember(T* object, R (C::*function)(P...) noexcept, std::span<const Argument> args, std::string& error) {
+bool CallMember(T* object, R (C::*function)(P...) noexcept, std::span<const Argument> args,
+                std::string& error) {
     return CallChecked<T, decltype(function), P...>(object, function, args, error);
 }
 template <class T, class R, class C, class... P>

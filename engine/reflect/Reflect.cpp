@@ -45,7 +45,9 @@ void TypeRegistry::Add(TypeInfo& info, std::string name) {
     r.byType.emplace(info.CppType(), &info);
 }
 
-void TypeRegistry::AddProblem(std::string problem) { GetRegistry().problems.push_back(std::move(problem)); }
+void TypeRegistry::AddProblem(std::string problem) {
+    GetRegistry().problems.push_back(std::move(problem));
+}
 
 const TypeInfo* TypeRegistry::Find(std::string_view fullName) {
     const Registry& r = GetRegistry();
@@ -91,13 +93,17 @@ void* TypeInfo::Upcast(void* object, const TypeInfo& target) const {
 }
 
 void TypeInfo::ForEachField(void* object, const std::function<void(const FieldInfo&, void*)>& visit) const {
-    for (const BaseLink& link : _bases) link.base->ForEachField(link.upcast(object), visit);
-    for (const FieldInfo& field : _fields) visit(field, field.Address(object));
+    for (const BaseLink& link : _bases)
+        link.base->ForEachField(link.upcast(object), visit);
+    for (const FieldInfo& field : _fields)
+        visit(field, field.Address(object));
 }
 
-void TypeInfo::ForEachField(const void* object, const std::function<void(const FieldInfo&, const void*)>& visit) const {
+void TypeInfo::ForEachField(const void* object,
+                            const std::function<void(const FieldInfo&, const void*)>& visit) const {
     // Fields are only read through the const pointers handed to the visitor.
-    ForEachField(const_cast<void*>(object), [&](const FieldInfo& field, void* address) { visit(field, address); });
+    ForEachField(const_cast<void*>(object),
+                 [&](const FieldInfo& field, void* address) { visit(field, address); });
 }
 
 const FieldInfo* TypeInfo::FindField(std::string_view name) const {
@@ -121,7 +127,8 @@ bool TypeInfo::HasOperation(std::string_view name) const {
     return false;
 }
 
-bool TypeInfo::Invoke(void* object, std::string_view name, std::span<const Argument> args, std::string& error) const {
+bool TypeInfo::Invoke(void* object, std::string_view name, std::span<const Argument> args,
+                      std::string& error) const {
     // Overloads by argument count: the first whose parameters accept the arguments wins.
     std::string mismatch;
     for (const OperationInfo& op : _operations) {
@@ -143,7 +150,8 @@ bool TypeInfo::Invoke(void* object, std::string_view name, std::span<const Argum
 
 namespace detail {
 
-void* CreateUpcast(std::string_view fullName, const TypeInfo& base, bool baseDeletesDerived, std::string& error) {
+void* CreateUpcast(std::string_view fullName, const TypeInfo& base, bool baseDeletesDerived,
+                   std::string& error) {
     const TypeInfo* type = TypeRegistry::Find(fullName);
     const std::string baseName = base.Registered() ? base.Name() : std::string("the wanted base");
     if (!type) {
@@ -174,28 +182,40 @@ void Report(std::string* error, const std::string& text) {
 
 const char* ArgKindName(ArgKind kind) {
     switch (kind) {
-    case ArgKind::Bool: return "bool";
-    case ArgKind::Int: return "int";
-    case ArgKind::Float: return "float";
-    case ArgKind::String: return "text";
-    case ArgKind::Object: return "object";
+    case ArgKind::Bool:
+        return "bool";
+    case ArgKind::Int:
+        return "int";
+    case ArgKind::Float:
+        return "float";
+    case ArgKind::String:
+        return "text";
+    case ArgKind::Object:
+        return "object";
     }
     return "?";
 }
 
 const char* ArgumentName(const Argument& argument) {
     switch (argument.index()) {
-    case 0: return "nothing";
-    case 1: return "bool";
-    case 2: return "int";
-    case 3: return "float";
-    case 4: return "text";
-    default: return std::get<EngineObject*>(argument) ? "an object of another type" : "null";
+    case 0:
+        return "nothing";
+    case 1:
+        return "bool";
+    case 2:
+        return "int";
+    case 3:
+        return "float";
+    case 4:
+        return "text";
+    default:
+        return std::get<EngineObject*>(argument) ? "an object of another type" : "null";
     }
 }
 
 std::string ArgumentMismatch(std::size_t index, ArgKind wanted, const Argument& given) {
-    return "argument " + std::to_string(index + 1) + " wants " + ArgKindName(wanted) + ", got " + ArgumentName(given);
+    return "argument " + std::to_string(index + 1) + " wants " + ArgKindName(wanted) + ", got " +
+           ArgumentName(given);
 }
 
 } // namespace detail
@@ -206,7 +226,8 @@ Instance InstanceOf(EngineObject& object) {
     return {type, dynamic_cast<void*>(&object)};
 }
 
-bool InvokeOperation(EngineObject& target, std::string_view name, std::span<const Argument> args, std::string& error) {
+bool InvokeOperation(EngineObject& target, std::string_view name, std::span<const Argument> args,
+                     std::string& error) {
     Instance instance = InstanceOf(target);
     if (!instance.type) {
         error = "the type of '" + target.Name() + "' is not registered";

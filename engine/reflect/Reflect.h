@@ -2,7 +2,8 @@
 // The type registry: every type that content or logs name registers once, in the .cpp that
 // defines its other code, with
 //
-//     ENGINE_REFLECT(Shared::Actions::InitGameAction, "Shared.Actions.InitGameAction", engine::toolkit::Action) {
+//     ENGINE_REFLECT(Shared::Actions::InitGameAction, "Shared.Actions.InitGameAction",
+//     engine::toolkit::Action) {
 //         type.Field("loadSceneAction", &InitGameAction::loadSceneAction);
 //         type.Operation("Execute", &InitGameAction::Execute);
 //     }
@@ -48,7 +49,8 @@ public:
 
 namespace detail {
 // Creates `fullName` and adjusts the pointer to `base`; nullptr with an error text otherwise.
-void* CreateUpcast(std::string_view fullName, const TypeInfo& base, bool baseDeletesDerived, std::string& error);
+void* CreateUpcast(std::string_view fullName, const TypeInfo& base, bool baseDeletesDerived,
+                   std::string& error);
 // Writes an error to `error`, or to the log when no text was asked for.
 void Report(std::string* error, const std::string& text);
 } // namespace detail
@@ -72,7 +74,8 @@ Instance InstanceOf(EngineObject& object);
 
 // Calls a registered operation on an engine object by name; false (and error) when the
 // object's type is not registered, has no such operation or the arguments do not fit.
-bool InvokeOperation(EngineObject& target, std::string_view name, std::span<const Argument> args, std::string& error);
+bool InvokeOperation(EngineObject& target, std::string_view name, std::span<const Argument> args,
+                     std::string& error);
 
 // What a registration body receives as `type`.
 template <class T> class TypeBuilder {
@@ -83,8 +86,9 @@ public:
     template <class M, class C> TypeBuilder& Field(std::string name, M C::*member) {
         static_assert(std::is_base_of_v<C, T>, "the member belongs to another type");
         static_assert(!std::is_function_v<M>, "Field takes data members; use Operation for functions");
-        _info._fields.emplace_back(_info, std::move(name), ShapeOf<M>(),
-                                   [member](void* object) -> void* { return &(static_cast<T*>(object)->*member); });
+        _info._fields.emplace_back(_info, std::move(name), ShapeOf<M>(), [member](void* object) -> void* {
+            return &(static_cast<T*>(object)->*member);
+        });
         return *this;
     }
 
@@ -92,10 +96,11 @@ public:
     template <class F> TypeBuilder& Operation(std::string name, F function) {
         using Traits = detail::MemberTraits<F>;
         static_assert(std::is_base_of_v<typename Traits::Class, T>, "the operation belongs to another type");
-        _info._operations.emplace_back(_info, std::move(name), Traits::Kinds(),
-                                       [function](void* object, std::span<const Argument> args, std::string& error) {
-                                           return detail::CallMember(static_cast<T*>(object), function, args, error);
-                                       });
+        _info._operations.emplace_back(
+            _info, std::move(name), Traits::Kinds(),
+            [function](void* object, std::span<const Argument> args, std::string& error) {
+                return detail::CallMember(static_cast<T*>(object), function, args, error);
+            });
         return *this;
     }
 
@@ -106,8 +111,10 @@ private:
 namespace detail {
 // The name a component declares with ENGINE_TYPE_NAME, or nullptr for other types.
 template <class T> const std::string* DeclaredTypeName() {
-    if constexpr (requires { T::StaticTypeName(); }) return &T::StaticTypeName();
-    else return nullptr;
+    if constexpr (requires { T::StaticTypeName(); })
+        return &T::StaticTypeName();
+    else
+        return nullptr;
 }
 } // namespace detail
 
@@ -121,13 +128,14 @@ public:
             info._create = []() -> void* { return new T(); };
             info._destroy = [](void* object) { delete static_cast<T*>(object); };
         }
-        (info._bases.push_back(BaseLink{&TypeOf<Bases>(), [](void* object) -> void* {
-                                            return static_cast<Bases*>(static_cast<T*>(object));
-                                        }}),
+        (info._bases.push_back(
+             BaseLink{&TypeOf<Bases>(),
+                      [](void* object) -> void* { return static_cast<Bases*>(static_cast<T*>(object)); }}),
          ...);
         if (const std::string* declared = detail::DeclaredTypeName<T>(); declared && *declared != fullName)
-            TypeRegistry::AddProblem("'" + std::string(fullName) + "' is registered under another name than its declared '" +
-                                     *declared + "'");
+            TypeRegistry::AddProblem("'" + std::string(fullName) +
+                                     "' is registered under another name than its declared '" + *declared +
+                                     "'");
         TypeRegistry::Add(info, fullName);
         TypeBuilder<T> builder(info);
         body(builder);
@@ -141,8 +149,10 @@ public:
 
 // Registers Type under FullName with its bases; the braces that follow are the body, where
 // `type` adds fields and operations.
-#define ENGINE_REFLECT(Type, FullName, ...)                                                                 \
-    static void ENGINE_REFLECT_JOIN(EngineReflectBody_, __LINE__)(::engine::reflect::TypeBuilder<Type> & type); \
-    static const ::engine::reflect::Registrar<Type __VA_OPT__(, ) __VA_ARGS__> ENGINE_REFLECT_JOIN(           \
-        engineReflectRegistrar_, __LINE__){FullName, &ENGINE_REFLECT_JOIN(EngineReflectBody_, __LINE__)};        \
-    static void ENGINE_REFLECT_JOIN(EngineReflectBody_, __LINE__)([[maybe_unused]] ::engine::reflect::TypeBuilder<Type> & type)
+#define ENGINE_REFLECT(Type, FullName, ...)                                                                  \
+    static void ENGINE_REFLECT_JOIN(EngineReflectBody_,                                                      \
+                                    __LINE__)(::engine::reflect::TypeBuilder<Type> & type);                  \
+    static const ::engine::reflect::Registrar<Type __VA_OPT__(, ) __VA_ARGS__> ENGINE_REFLECT_JOIN(          \
+        engineReflectRegistrar_, __LINE__){FullName, &ENGINE_REFLECT_JOIN(EngineReflectBody_, __LINE__)};    \
+    static void ENGINE_REFLECT_JOIN(EngineReflectBody_,                                                      \
+                                    __LINE__)([[maybe_unused]] ::engine::reflect::TypeBuilder<Type> & type)

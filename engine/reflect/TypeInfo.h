@@ -104,7 +104,8 @@ public:
 
     // True when the registry can create objects of this type (default constructible, not abstract).
     bool CanCreate() const { return _create != nullptr; }
-    // A new default object of this type (owned by the caller; free it with Destroy); nullptr if it cannot be created.
+    // A new default object of this type (owned by the caller; free it with Destroy); nullptr if it cannot be
+    // created.
     void* Create() const { return _create ? _create() : nullptr; }
     // Frees an object made by Create.
     void Destroy(void* object) const {
@@ -117,7 +118,8 @@ public:
     // in declaration order, with the field's address inside `object`.
     void ForEachField(void* object, const std::function<void(const FieldInfo&, void* address)>& visit) const;
     // Visits every field of a read-only object.
-    void ForEachField(const void* object, const std::function<void(const FieldInfo&, const void* address)>& visit) const;
+    void ForEachField(const void* object,
+                      const std::function<void(const FieldInfo&, const void* address)>& visit) const;
     // The field of that name, own fields first, then the bases'; nullptr when there is none.
     const FieldInfo* FindField(std::string_view name) const;
     // The address of a field found by FindField inside an object of this type.
@@ -127,7 +129,8 @@ public:
     const std::vector<OperationInfo>& Operations() const { return _operations; }
     // Calls the named operation (own first, then the bases') on an object of this type; false
     // (and error) when there is no such operation or the arguments do not fit.
-    bool Invoke(void* object, std::string_view name, std::span<const Argument> args, std::string& error) const;
+    bool Invoke(void* object, std::string_view name, std::span<const Argument> args,
+                std::string& error) const;
     // True when this type or a base has an operation of that name.
     bool HasOperation(std::string_view name) const;
 

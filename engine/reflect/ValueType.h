@@ -33,11 +33,11 @@ enum class ValueKind {
     Float,
     Double,
     String,
-    Enum,         // stored and written as its integer value
+    Enum, // stored and written as its integer value
     Vector2,
     Vector3,
     Vector4,
-    Quaternion,   // x, y, z, w in content and files; content may also give three Euler degrees
+    Quaternion, // x, y, z, w in content and files; content may also give three Euler degrees
     Color,
     Curve,
     List,         // std::vector<T>
@@ -115,47 +115,56 @@ template <class T> const ValueType& ShapeOf();
 namespace detail {
 
 template <class T> struct IsVector : std::false_type {};
-template <class E, class A> struct IsVector<std::vector<E, A>> : std::true_type {
-    using Element = E;
-};
+template <class E, class A> struct IsVector<std::vector<E, A>> : std::true_type { using Element = E; };
 template <class T> struct IsUniquePtr : std::false_type {};
-template <class B> struct IsUniquePtr<std::unique_ptr<B>> : std::true_type {
-    using Base = B;
-};
+template <class B> struct IsUniquePtr<std::unique_ptr<B>> : std::true_type { using Base = B; };
 template <class T> struct IsRef : std::false_type {};
-template <class X> struct IsRef<Ref<X>> : std::true_type {
-    using Target = X;
-};
+template <class X> struct IsRef<Ref<X>> : std::true_type { using Target = X; };
 template <class T> struct IsAssetRef : std::false_type {};
-template <class X> struct IsAssetRef<AssetRef<X>> : std::true_type {
-    using Asset = X;
-};
+template <class X> struct IsAssetRef<AssetRef<X>> : std::true_type { using Asset = X; };
 
 template <class T> struct AlwaysFalse : std::false_type {};
 
 template <class T> ValueType MakeShape() {
-    if constexpr (std::is_same_v<T, bool>) return ValueType(ValueKind::Bool);
-    else if constexpr (std::is_same_v<T, std::int32_t>) return ValueType(ValueKind::Int32);
-    else if constexpr (std::is_same_v<T, std::int64_t>) return ValueType(ValueKind::Int64);
-    else if constexpr (std::is_same_v<T, std::uint32_t>) return ValueType(ValueKind::UInt32);
-    else if constexpr (std::is_same_v<T, float>) return ValueType(ValueKind::Float);
-    else if constexpr (std::is_same_v<T, double>) return ValueType(ValueKind::Double);
-    else if constexpr (std::is_same_v<T, std::string>) return ValueType(ValueKind::String);
+    if constexpr (std::is_same_v<T, bool>)
+        return ValueType(ValueKind::Bool);
+    else if constexpr (std::is_same_v<T, std::int32_t>)
+        return ValueType(ValueKind::Int32);
+    else if constexpr (std::is_same_v<T, std::int64_t>)
+        return ValueType(ValueKind::Int64);
+    else if constexpr (std::is_same_v<T, std::uint32_t>)
+        return ValueType(ValueKind::UInt32);
+    else if constexpr (std::is_same_v<T, float>)
+        return ValueType(ValueKind::Float);
+    else if constexpr (std::is_same_v<T, double>)
+        return ValueType(ValueKind::Double);
+    else if constexpr (std::is_same_v<T, std::string>)
+        return ValueType(ValueKind::String);
     else if constexpr (std::is_enum_v<T>) {
         using U = std::underlying_type_t<T>;
         static_assert(sizeof(U) <= 4, "enum fields are stored as 32-bit integers or smaller");
         ValueType shape(ValueKind::Enum);
-        shape.enumGet = [](const void* p) { return static_cast<std::int64_t>(static_cast<U>(*static_cast<const T*>(p))); };
-        shape.enumSet = [](void* p, std::int64_t v) { *static_cast<T*>(p) = static_cast<T>(static_cast<U>(v)); };
+        shape.enumGet = [](const void* p) {
+            return static_cast<std::int64_t>(static_cast<U>(*static_cast<const T*>(p)));
+        };
+        shape.enumSet = [](void* p, std::int64_t v) {
+            *static_cast<T*>(p) = static_cast<T>(static_cast<U>(v));
+        };
         shape.enumMin = static_cast<std::int64_t>(std::numeric_limits<U>::min());
         shape.enumMax = static_cast<std::int64_t>(std::numeric_limits<U>::max());
         return shape;
-    } else if constexpr (std::is_same_v<T, Vector2>) return ValueType(ValueKind::Vector2);
-    else if constexpr (std::is_same_v<T, Vector3>) return ValueType(ValueKind::Vector3);
-    else if constexpr (std::is_same_v<T, Vector4>) return ValueType(ValueKind::Vector4);
-    else if constexpr (std::is_same_v<T, Quaternion>) return ValueType(ValueKind::Quaternion);
-    else if constexpr (std::is_same_v<T, Color>) return ValueType(ValueKind::Color);
-    else if constexpr (std::is_same_v<T, Curve>) return ValueType(ValueKind::Curve);
+    } else if constexpr (std::is_same_v<T, Vector2>)
+        return ValueType(ValueKind::Vector2);
+    else if constexpr (std::is_same_v<T, Vector3>)
+        return ValueType(ValueKind::Vector3);
+    else if constexpr (std::is_same_v<T, Vector4>)
+        return ValueType(ValueKind::Vector4);
+    else if constexpr (std::is_same_v<T, Quaternion>)
+        return ValueType(ValueKind::Quaternion);
+    else if constexpr (std::is_same_v<T, Color>)
+        return ValueType(ValueKind::Color);
+    else if constexpr (std::is_same_v<T, Curve>)
+        return ValueType(ValueKind::Curve);
     else if constexpr (IsVector<T>::value) {
         using E = typename IsVector<T>::Element;
         ValueType shape(ValueKind::List, &ShapeOf<E>());
@@ -163,7 +172,9 @@ template <class T> ValueType MakeShape() {
         shape.list.resize = [](void* l, std::size_t n) { static_cast<T*>(l)->resize(n); };
         if constexpr (std::is_same_v<E, bool>) {
             shape.list.at = [](void*, std::size_t) -> void* { return nullptr; };
-            shape.list.getBit = [](const void* l, std::size_t i) -> bool { return (*static_cast<const T*>(l))[i]; };
+            shape.list.getBit = [](const void* l, std::size_t i) -> bool {
+                return (*static_cast<const T*>(l))[i];
+            };
             shape.list.setBit = [](void* l, std::size_t i, bool v) { (*static_cast<T*>(l))[i] = v; };
         } else {
             shape.list.at = [](void* l, std::size_t i) -> void* { return &(*static_cast<T*>(l))[i]; };
@@ -176,13 +187,17 @@ template <class T> ValueType MakeShape() {
         shape.owned.reset = [](void* f, void* o) { static_cast<T*>(f)->reset(static_cast<B*>(o)); };
         shape.owned.dynamicType = [](const void* f) -> std::type_index {
             const B* p = static_cast<const T*>(f)->get();
-            if constexpr (std::is_polymorphic_v<B>) return p ? std::type_index(typeid(*p)) : std::type_index(typeid(B));
-            else return std::type_index(typeid(B));
+            if constexpr (std::is_polymorphic_v<B>)
+                return p ? std::type_index(typeid(*p)) : std::type_index(typeid(B));
+            else
+                return std::type_index(typeid(B));
         };
         shape.owned.mostDerived = [](const void* f) -> const void* {
             const B* p = static_cast<const T*>(f)->get();
-            if constexpr (std::is_polymorphic_v<B>) return p ? dynamic_cast<const void*>(p) : nullptr;
-            else return p;
+            if constexpr (std::is_polymorphic_v<B>)
+                return p ? dynamic_cast<const void*>(p) : nullptr;
+            else
+                return p;
         };
         shape.owned.polymorphicDelete = std::has_virtual_destructor_v<B>;
         return shape;
@@ -190,8 +205,9 @@ template <class T> ValueType MakeShape() {
         using X = typename IsRef<T>::Target;
         static_assert(std::is_same_v<X, SceneObject> || std::is_base_of_v<Component, X>,
                       "references name scene objects or components");
-        ValueType shape = std::is_same_v<X, SceneObject> ? ValueType(ValueKind::ObjectRef)
-                                                         : ValueType(ValueKind::ComponentRef, nullptr, &TypeOf<X>());
+        ValueType shape = std::is_same_v<X, SceneObject>
+                              ? ValueType(ValueKind::ObjectRef)
+                              : ValueType(ValueKind::ComponentRef, nullptr, &TypeOf<X>());
         shape.ref.get = [](const void* f) -> EngineObject* { return static_cast<const T*>(f)->Get(); };
         shape.ref.set = [](void* f, EngineObject* o) {
             X* typed = dynamic_cast<X*>(o);

@@ -7,7 +7,8 @@ namespace engine::serialize {
 
 bool ContentFiles::Confined(std::string_view relative) {
     if (relative.empty() || relative.front() == '/') return false;
-    if (relative.find('\\') != std::string_view::npos || relative.find('\0') != std::string_view::npos) return false;
+    if (relative.find('\\') != std::string_view::npos || relative.find('\0') != std::string_view::npos)
+        return false;
     std::size_t start = 0;
     while (start <= relative.size()) {
         const std::size_t end = std::min(relative.find('/', start), relative.size());

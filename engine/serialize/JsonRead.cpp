@@ -18,15 +18,23 @@ constexpr int MaxDepth = 64;
 
 const char* JsonKindName(const Json& j) {
     switch (j.type()) {
-    case Json::value_t::null: return "null";
-    case Json::value_t::object: return "an object";
-    case Json::value_t::array: return "an array";
-    case Json::value_t::string: return "a text";
-    case Json::value_t::boolean: return "a bool";
+    case Json::value_t::null:
+        return "null";
+    case Json::value_t::object:
+        return "an object";
+    case Json::value_t::array:
+        return "an array";
+    case Json::value_t::string:
+        return "a text";
+    case Json::value_t::boolean:
+        return "a bool";
     case Json::value_t::number_integer:
-    case Json::value_t::number_unsigned: return "an integer";
-    case Json::value_t::number_float: return "a number";
-    default: return "an unsupported value";
+    case Json::value_t::number_unsigned:
+        return "an integer";
+    case Json::value_t::number_float:
+        return "a number";
+    default:
+        return "an unsupported value";
     }
 }
 
@@ -47,17 +55,20 @@ public:
 
     void Fields(const Json& j, const TypeInfo& type, void* record, const std::string& path,
                 std::initializer_list<std::string_view> reserved) {
-        if (!j.is_object()) throw ReadError(path, "expected an object for '" + type.Name() + "', got " + Describe(j));
+        if (!j.is_object())
+            throw ReadError(path, "expected an object for '" + type.Name() + "', got " + Describe(j));
         for (auto it = j.begin(); it != j.end(); ++it) {
             const std::string& key = it.key();
             if (key == "$type") continue;
             bool skip = false;
-            for (std::string_view r : reserved) skip = skip || r == key;
+            for (std::string_view r : reserved)
+                skip = skip || r == key;
             if (skip) continue;
             const reflect::FieldInfo* field = type.FindField(key);
             if (!field) {
                 if (_options.strict)
-                    throw ReadError(ChildPath(path, key), "unknown field '" + key + "' of '" + type.Name() + "'");
+                    throw ReadError(ChildPath(path, key),
+                                    "unknown field '" + key + "' of '" + type.Name() + "'");
                 continue;
             }
             Value(*it, field->Type(), type.FieldAddress(record, *field), ChildPath(path, key));
@@ -76,7 +87,8 @@ private:
         if (j.is_number_integer() && !j.is_number_unsigned()) return out = j.get<std::int64_t>(), true;
         if (j.is_number_unsigned()) {
             const auto u = j.get<std::uint64_t>();
-            if (u > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) return tooBig = true, false;
+            if (u > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()))
+                return tooBig = true, false;
             return out = static_cast<std::int64_t>(u), true;
         }
         if (j.is_number_float()) {
@@ -103,20 +115,22 @@ private:
     static float Single(const Json& j, const std::string& path) {
         Expect(j.is_number(), j, "a number", path);
         const double d = j.get<double>();
-        if (std::fabs(d) > FLT_MAX) throw ReadError(path, "value " + j.dump() + " is out of range for a float");
+        if (std::fabs(d) > FLT_MAX)
+            throw ReadError(path, "value " + j.dump() + " is out of range for a float");
         return static_cast<float>(d);
     }
 
     // Vectors and colours: an array of numbers (from minCount up to every channel), or an object
     // of named channels where missing ones keep their values.
     using Channel = std::pair<const char*, float*>;
-    void Channels(const Json& j, std::initializer_list<Channel> channels, std::size_t minCount, const std::string& path) {
+    void Channels(const Json& j, std::initializer_list<Channel> channels, std::size_t minCount,
+                  const std::string& path) {
         const std::size_t count = channels.size();
         if (j.is_array()) {
             if (j.size() < minCount || j.size() > count)
                 throw ReadError(path, "expected " + std::to_string(minCount) +
-                                          (minCount == count ? "" : " to " + std::to_string(count)) + " numbers, got " +
-                                          std::to_string(j.size()));
+                                          (minCount == count ? "" : " to " + std::to_string(count)) +
+                                          " numbers, got " + std::to_string(j.size()));
             std::size_t i = 0;
             for (const Channel& c : channels) {
                 if (i == j.size()) break;
@@ -132,7 +146,8 @@ private:
             for (const Channel& c : channels)
                 if (it.key() == c.first) target = c.second;
             if (!target) {
-                if (_options.strict) throw ReadError(ChildPath(path, it.key()), "unknown member '" + it.key() + "'");
+                if (_options.strict)
+                    throw ReadError(ChildPath(path, it.key()), "unknown member '" + it.key() + "'");
                 continue;
             }
             *target = Single(*it, ChildPath(path, it.key()));
@@ -161,14 +176,23 @@ private:
             for (auto it = k.begin(); it != k.end(); ++it) {
                 const std::string& name = it.key();
                 const std::string mp = ChildPath(kp, name);
-                if (name == "time") frame.time = Single(*it, mp);
-                else if (name == "value") frame.value = Single(*it, mp);
-                else if (name == "inTangent") frame.inTangent = Single(*it, mp);
-                else if (name == "outTangent") frame.outTangent = Single(*it, mp);
-                else if (name == "inWeight") frame.inWeight = Single(*it, mp);
-                else if (name == "outWeight") frame.outWeight = Single(*it, mp);
-                else if (name == "weightedMode") frame.weightedMode = static_cast<WeightedMode>(Integer(*it, 0, 3, "a weighted mode (0 to 3)", mp));
-                else if (name != "$type" && _options.strict) throw ReadError(mp, "unknown member '" + name + "'");
+                if (name == "time")
+                    frame.time = Single(*it, mp);
+                else if (name == "value")
+                    frame.value = Single(*it, mp);
+                else if (name == "inTangent")
+                    frame.inTangent = Single(*it, mp);
+                else if (name == "outTangent")
+                    frame.outTangent = Single(*it, mp);
+                else if (name == "inWeight")
+                    frame.inWeight = Single(*it, mp);
+                else if (name == "outWeight")
+                    frame.outWeight = Single(*it, mp);
+                else if (name == "weightedMode")
+                    frame.weightedMode =
+                        static_cast<WeightedMode>(Integer(*it, 0, 3, "a weighted mode (0 to 3)", mp));
+                else if (name != "$type" && _options.strict)
+                    throw ReadError(mp, "unknown member '" + name + "'");
             }
             frames.push_back(frame);
         }
@@ -214,7 +238,8 @@ private:
         const std::string typePath = ChildPath(path, "$type");
         if (!concrete) throw ReadError(typePath, "unknown type '" + name + "'");
         if (!concrete->IsA(base))
-            throw ReadError(typePath, "type '" + name + "' is not a '" + (base.Registered() ? base.Name() : "?") + "'");
+            throw ReadError(typePath,
+                            "type '" + name + "' is not a '" + (base.Registered() ? base.Name() : "?") + "'");
         if (!concrete->CanCreate()) throw ReadError(typePath, "type '" + name + "' cannot be created");
         if (concrete != &base && !type.owned.polymorphicDelete)
             throw ReadError(typePath, "the field's type cannot own a '" + name + "'");
@@ -230,7 +255,8 @@ private:
             return;
         }
         Expect(j.is_object() && j.contains("$ref"), j, "{\"$ref\": id} or null", path);
-        if (!_options.resolveRef) throw ReadError(path, "references can only be read in scenes and templates");
+        if (!_options.resolveRef)
+            throw ReadError(path, "references can only be read in scenes and templates");
         _options.resolveRef(j, type, field, path);
     }
 
@@ -242,7 +268,8 @@ private:
         }
         Expect(j.is_object(), j, "{\"$asset\": address} or null", path);
         auto address = j.find("$asset");
-        if (address == j.end() || !address->is_string()) throw ReadError(path, "expected {\"$asset\": address}");
+        if (address == j.end() || !address->is_string())
+            throw ReadError(path, "expected {\"$asset\": address}");
         if (_options.strict && j.size() != 1) throw ReadError(path, "an asset reference has only \"$asset\"");
         ref.SetAddress(address->get<std::string>());
         if (!_options.resolveAssets) return;
@@ -264,14 +291,17 @@ private:
                         "a 32-bit integer", path));
             return;
         case ValueKind::Int64:
-            *static_cast<std::int64_t*>(out) = Integer(j, std::numeric_limits<std::int64_t>::min(),
-                                                       std::numeric_limits<std::int64_t>::max(), "a 64-bit integer", path);
+            *static_cast<std::int64_t*>(out) =
+                Integer(j, std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::max(),
+                        "a 64-bit integer", path);
             return;
         case ValueKind::UInt32:
             *static_cast<std::uint32_t*>(out) = static_cast<std::uint32_t>(
                 Integer(j, 0, std::numeric_limits<std::uint32_t>::max(), "an unsigned 32-bit integer", path));
             return;
-        case ValueKind::Float: *static_cast<float*>(out) = Single(j, path); return;
+        case ValueKind::Float:
+            *static_cast<float*>(out) = Single(j, path);
+            return;
         case ValueKind::Double:
             Expect(j.is_number(), j, "a number", path);
             *static_cast<double*>(out) = j.get<double>();
@@ -280,7 +310,9 @@ private:
             Expect(j.is_string(), j, "a text", path);
             *static_cast<std::string*>(out) = j.get<std::string>();
             return;
-        case ValueKind::Enum: type.enumSet(out, Integer(j, type.enumMin, type.enumMax, "an enumeration value", path)); return;
+        case ValueKind::Enum:
+            type.enumSet(out, Integer(j, type.enumMin, type.enumMax, "an enumeration value", path));
+            return;
         case ValueKind::Vector2: {
             auto& v = *static_cast<Vector2*>(out);
             Channels(j, {{"x", &v.x}, {"y", &v.y}}, 2, path);
@@ -310,22 +342,33 @@ private:
         case ValueKind::Color: {
             auto& c = *static_cast<Color*>(out);
             if (j.is_string()) {
-                if (!Color::FromHex(j.get<std::string>(), c)) throw ReadError(path, "expected a colour \"#RRGGBB[AA]\"");
+                if (!Color::FromHex(j.get<std::string>(), c))
+                    throw ReadError(path, "expected a colour \"#RRGGBB[AA]\"");
                 return;
             }
             Channels(j, {{"r", &c.r}, {"g", &c.g}, {"b", &c.b}, {"a", &c.a}}, 3, path);
             return;
         }
-        case ValueKind::Curve: ReadCurve(j, *static_cast<Curve*>(out), path); return;
-        case ValueKind::List: ReadList(j, type, out, path); return;
+        case ValueKind::Curve:
+            ReadCurve(j, *static_cast<Curve*>(out), path);
+            return;
+        case ValueKind::List:
+            ReadList(j, type, out, path);
+            return;
         case ValueKind::Record:
             if (!type.Record().Registered()) throw ReadError(path, "the record type is not registered");
             Fields(j, type.Record(), out, path, {});
             return;
-        case ValueKind::Owned: ReadOwned(j, type, out, path); return;
+        case ValueKind::Owned:
+            ReadOwned(j, type, out, path);
+            return;
         case ValueKind::ObjectRef:
-        case ValueKind::ComponentRef: ReadRef(j, type, out, path); return;
-        case ValueKind::Asset: ReadAsset(j, type, out, path); return;
+        case ValueKind::ComponentRef:
+            ReadRef(j, type, out, path);
+            return;
+        case ValueKind::Asset:
+            ReadAsset(j, type, out, path);
+            return;
         }
     }
 
@@ -339,7 +382,8 @@ ReadError::ReadError(std::string path, std::string message)
     : std::runtime_error((path.empty() ? std::string("/") : path) + ": " + message), _path(std::move(path)),
       _message(std::move(message)) {}
 
-void ReadValue(const Json& json, const ValueType& type, void* out, const ReadOptions& options, const std::string& path) {
+void ReadValue(const Json& json, const ValueType& type, void* out, const ReadOptions& options,
+               const std::string& path) {
     Reader(options).Value(json, type, out, path);
 }
 
@@ -362,15 +406,16 @@ std::string ChildPath(const std::string& path, std::string_view member) {
     return out;
 }
 
-std::string ChildPath(const std::string& path, std::size_t index) { return path + "/" + std::to_string(index); }
+std::string ChildPath(const std::string& path, std::size_t index) {
+    return path + "/" + std::to_string(index);
+}
 
 std::string_view TypeNameOf(std::string_view qualified) {
     const auto comma = qualified.find(',');
     std::string_view name = comma == std::string_view::npos ? qualified : qualified.substr(0, comma);
-    while (!name.empty() && name.back() == ' ') name.remove_suffix(1);
+    while (!name.empty() && name.back() == ' ')
+        name.remove_suffix(1);
     return name;
 }
-
-std::string ToPlainText(const Json& value) { return value.dump(); }
 
 } // namespace engine::serialize

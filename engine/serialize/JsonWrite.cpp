@@ -1,8 +1,11 @@
 #include "engine/serialize/JsonWrite.h"
 
 #include "engine/reflect/Reflect.h"
+#include "engine/serialize/JsonRead.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <stdexcept>
 
 namespace engine::serialize {
@@ -18,14 +21,22 @@ public:
 
     Json Value(const ValueType& type, const void* p) {
         switch (type.Kind()) {
-        case ValueKind::Bool: return *static_cast<const bool*>(p);
-        case ValueKind::Int32: return *static_cast<const std::int32_t*>(p);
-        case ValueKind::Int64: return *static_cast<const std::int64_t*>(p);
-        case ValueKind::UInt32: return *static_cast<const std::uint32_t*>(p);
-        case ValueKind::Float: return FloatJson(*static_cast<const float*>(p));
-        case ValueKind::Double: return *static_cast<const double*>(p);
-        case ValueKind::String: return *static_cast<const std::string*>(p);
-        case ValueKind::Enum: return type.enumGet(p);
+        case ValueKind::Bool:
+            return *static_cast<const bool*>(p);
+        case ValueKind::Int32:
+            return *static_cast<const std::int32_t*>(p);
+        case ValueKind::Int64:
+            return *static_cast<const std::int64_t*>(p);
+        case ValueKind::UInt32:
+            return *static_cast<const std::uint32_t*>(p);
+        case ValueKind::Float:
+            return FloatJson(*static_cast<const float*>(p));
+        case ValueKind::Double:
+            return *static_cast<const double*>(p);
+        case ValueKind::String:
+            return *static_cast<const std::string*>(p);
+        case ValueKind::Enum:
+            return type.enumGet(p);
         case ValueKind::Vector2: {
             auto& v = *static_cast<const Vector2*>(p);
             return Floats(type, {{"x", v.x}, {"y", v.y}});
@@ -46,12 +57,17 @@ public:
             auto& c = *static_cast<const Color*>(p);
             return Floats(type, {{"r", c.r}, {"g", c.g}, {"b", c.b}, {"a", c.a}});
         }
-        case ValueKind::Curve: return CurveJson(*static_cast<const Curve*>(p));
-        case ValueKind::List: return List(type, p);
-        case ValueKind::Record: return Record(type.Record(), p);
-        case ValueKind::Owned: return Owned(type, p);
+        case ValueKind::Curve:
+            return CurveJson(*static_cast<const Curve*>(p));
+        case ValueKind::List:
+            return List(type, p);
+        case ValueKind::Record:
+            return Record(type.Record(), p);
+        case ValueKind::Owned:
+            return Owned(type, p);
         case ValueKind::ObjectRef:
-        case ValueKind::ComponentRef: return nullptr;
+        case ValueKind::ComponentRef:
+            return nullptr;
         case ValueKind::Asset: {
             auto& ref = *static_cast<const AssetRefBase*>(p);
             if (ref.Address().empty()) return nullptr;
@@ -70,7 +86,8 @@ private:
 
     Json Floats(const ValueType& type, std::initializer_list<std::pair<const char*, float>> members) {
         Json out = Begin(type.TypeName());
-        for (auto& [name, value] : members) out[name] = FloatJson(value);
+        for (auto& [name, value] : members)
+            out[name] = FloatJson(value);
         return out;
     }
 
@@ -132,7 +149,8 @@ private:
         if (!_typed) {
             Json named = Json::object();
             named["$type"] = dynamic->Name();
-            for (auto& [key, value] : out.items()) named[key] = value;
+            for (auto& [key, value] : out.items())
+                named[key] = value;
             return named;
         }
         return out;
@@ -143,9 +161,13 @@ private:
 
 } // namespace
 
-Json ToTypedJson(const ValueType& type, const void* value) { return Writer(true).Value(type, value); }
+Json ToTypedJson(const ValueType& type, const void* value) {
+    return Writer(true).Value(type, value);
+}
 
-Json ToPlainJson(const ValueType& type, const void* value) { return Writer(false).Value(type, value); }
+Json ToPlainJson(const ValueType& type, const void* value) {
+    return Writer(false).Value(type, value);
+}
 
 Json FloatJson(float value) {
     // The shortest float digits read as a double give that same text back when the double is written.
@@ -153,11 +175,103 @@ Json FloatJson(float value) {
     auto [end, error] = std::to_chars(text, text + sizeof text, value);
     double wide = value;
     if (error == std::errc()) std::from_chars(text, end, wide);
+    // Through a double, a handful of floats would round to a neighbour; those keep all their digits.
+    if (static_cast<float>(wide) != value) wide = value;
     return wide;
 }
 
-std::string QualifiedTypeName(const std::string& typeName) { return typeName + ", " + std::string(TypeModule); }
+std::string QualifiedTypeName(const std::string& typeName) {
+    return typeName + ", " + std::string(TypeModule);
+}
 
-std::string WriteIndented(const Json& value) { return value.dump(2); }
+namespace {
+
+// Shortest round-trip digits, in fixed notation for everyday magnitudes and scientific beyond;
+// the library's own number printer is not always shortest (tiny floats get extra digits).
+void AppendNumber(double value, std::string& out) {
+    if (!std::isfinite(value)) {
+        out += "null";
+        return;
+    }
+    char text[64];
+    auto sci = std::to_chars(text, text + sizeof text, value, std::chars_format::scientific);
+    const char* e = std::find(text, sci.ptr, 'e');
+    int exponent = 0;
+    if (e != sci.ptr) std::from_chars(e + (e[1] == '+' ? 2 : 1), sci.ptr, exponent);
+    if (exponent >= -5 && exponent < 15) {
+        auto fixed = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed);
+        out.append(text, fixed.ptr);
+        if (std::find(text, fixed.ptr, '.') == fixed.ptr) out += ".0";
+    } else {
+        out.append(text, sci.ptr);
+    }
+}
+
+void AppendText(const Json& value, int indent, int level, std::string& out) {
+    const bool pretty = indent >= 0;
+    auto newline = [&](int depth) {
+        if (!pretty) return;
+        out += '\n';
+        out.append(static_cast<std::size_t>(depth * indent), ' ');
+    };
+    switch (value.type()) {
+    case Json::value_t::object: {
+        if (value.empty()) {
+            out += "{}";
+            return;
+        }
+        out += '{';
+        bool first = true;
+        for (auto it = value.begin(); it != value.end(); ++it) {
+            if (!first) out += ',';
+            first = false;
+            newline(level + 1);
+            out += Json(it.key()).dump();
+            out += pretty ? ": " : ":";
+            AppendText(*it, indent, level + 1, out);
+        }
+        newline(level);
+        out += '}';
+        return;
+    }
+    case Json::value_t::array: {
+        if (value.empty()) {
+            out += "[]";
+            return;
+        }
+        out += '[';
+        bool first = true;
+        for (const Json& element : value) {
+            if (!first) out += ',';
+            first = false;
+            newline(level + 1);
+            AppendText(element, indent, level + 1, out);
+        }
+        newline(level);
+        out += ']';
+        return;
+    }
+    case Json::value_t::number_float:
+        AppendNumber(value.get<double>(), out);
+        return;
+    default:
+        out += value.dump();
+        return;
+    }
+}
+
+} // namespace
+
+std::string WriteIndented(const Json& value) {
+    std::string out;
+    AppendText(value, 2, 0, out);
+    return out;
+}
+
+std::string ToPlainText(const Json& value) {
+    std::string out;
+    AppendText(value, -1, 0, out);
+    return out;
+}
 
 } // namespace engine::serialize

@@ -17,12 +17,16 @@ namespace engine::serialize {
 // The typed JSON of a value of the given shape.
 Json ToTypedJson(const reflect::ValueType& type, const void* value);
 // The typed JSON of a value.
-template <class T> Json ToTypedJson(const T& value) { return ToTypedJson(reflect::ShapeOf<T>(), &value); }
+template <class T> Json ToTypedJson(const T& value) {
+    return ToTypedJson(reflect::ShapeOf<T>(), &value);
+}
 
 // The plain JSON of a value of the given shape.
 Json ToPlainJson(const reflect::ValueType& type, const void* value);
 // The plain JSON of a value.
-template <class T> Json ToPlainJson(const T& value) { return ToPlainJson(reflect::ShapeOf<T>(), &value); }
+template <class T> Json ToPlainJson(const T& value) {
+    return ToPlainJson(reflect::ShapeOf<T>(), &value);
+}
 
 // A float as the JSON number whose text is its shortest round-trip form (0.1f writes 0.1).
 Json FloatJson(float value);

@@ -23,7 +23,8 @@ const Json* Member(const Json& node, const char* name) {
 } // namespace
 
 void SceneBuilder::Fail(const Scope& scope, const std::string& path, const std::string& message) const {
-    throw LoadError(scope.file + ": " + (path.empty() ? std::string() : path + ": ") + message + scope.context);
+    throw LoadError(scope.file + ": " + (path.empty() ? std::string() : path + ": ") + message +
+                    scope.context);
 }
 
 void SceneBuilder::BuildScene(const Json& document, const std::string& label) {
@@ -35,7 +36,8 @@ void SceneBuilder::BuildScene(const Json& document, const std::string& label) {
     const Json* objects = Member(document, "objects");
     if (!objects) return;
     if (!objects->is_array()) Fail(scope, "/objects", "expected an array of objects");
-    for (std::size_t i = 0; i < objects->size(); ++i) BuildNode((*objects)[i], nullptr, scope, ChildPath("/objects", i), 0);
+    for (std::size_t i = 0; i < objects->size(); ++i)
+        BuildNode((*objects)[i], nullptr, scope, ChildPath("/objects", i), 0);
     ReadPending();
 }
 
@@ -47,8 +49,8 @@ SceneObject& SceneBuilder::BuildTemplate(const Json& document, const std::string
     return root;
 }
 
-SceneObject& SceneBuilder::BuildNode(const Json& node, SceneObject* parent, Scope& scope, const std::string& path,
-                                     int depth) {
+SceneObject& SceneBuilder::BuildNode(const Json& node, SceneObject* parent, Scope& scope,
+                                     const std::string& path, int depth) {
     if (depth > MaxObjectDepth) Fail(scope, path, "objects are nested too deeply");
     if (!node.is_object()) Fail(scope, path, "expected an object");
     if (node.contains("template")) return BuildInstance(node, parent, scope, path, depth);
@@ -64,10 +66,11 @@ void SceneBuilder::Register(Scope& scope, const Json& node, SceneObject& object,
         Fail(scope, ChildPath(path, "id"), "duplicate id '" + id->get<std::string>() + "'");
 }
 
-SceneObject& SceneBuilder::BuildObject(const Json& node, SceneObject* parent, Scope& scope, const std::string& path,
-                                       int depth) {
+SceneObject& SceneBuilder::BuildObject(const Json& node, SceneObject* parent, Scope& scope,
+                                       const std::string& path, int depth) {
     for (auto it = node.begin(); it != node.end(); ++it)
-        if (!OneOf(it.key(), {"id", "name", "tag", "active", "position", "rotation", "scale", "components", "children"}))
+        if (!OneOf(it.key(), {"id", "name", "tag", "active", "position", "rotation", "scale", "components",
+                              "children"}))
             Fail(scope, ChildPath(path, it.key()), "unknown member '" + it.key() + "'");
     std::string name = "Object";
     if (const Json* id = Member(node, "id"); id && id->is_string()) name = id->get<std::string>();
@@ -92,8 +95,8 @@ SceneObject& SceneBuilder::BuildObject(const Json& node, SceneObject* parent, Sc
     return object;
 }
 
-void SceneBuilder::ApplyObjectMembers(const Json& node, SceneObject& object, std::size_t placedIndex, Scope& scope,
-                                      const std::string& path) {
+void SceneBuilder::ApplyObjectMembers(const Json& node, SceneObject& object, std::size_t placedIndex,
+                                      Scope& scope, const std::string& path) {
     if (const Json* name = Member(node, "name")) {
         if (!name->is_string()) Fail(scope, ChildPath(path, "name"), "expected a text");
         object.SetName(name->get<std::string>());
@@ -130,7 +133,8 @@ void SceneBuilder::ApplyObjectMembers(const Json& node, SceneObject& object, std
     }
 }
 
-void SceneBuilder::BuildComponent(const Json& node, SceneObject& object, const Scope& scope, const std::string& path) {
+void SceneBuilder::BuildComponent(const Json& node, SceneObject& object, const Scope& scope,
+                                  const std::string& path) {
     if (!node.is_object()) Fail(scope, path, "expected a component object");
     const Json* type = Member(node, "$type");
     if (!type || !type->is_string()) Fail(scope, path, "a component needs \"$type\"");
@@ -146,10 +150,11 @@ void SceneBuilder::BuildComponent(const Json& node, SceneObject& object, const S
     _pending.push_back({&node, reflect::InstanceOf(attached), &scope, path, false});
 }
 
-SceneObject& SceneBuilder::BuildInstance(const Json& node, SceneObject* parent, Scope& scope, const std::string& path,
-                                         int depth) {
+SceneObject& SceneBuilder::BuildInstance(const Json& node, SceneObject* parent, Scope& scope,
+                                         const std::string& path, int depth) {
     for (auto it = node.begin(); it != node.end(); ++it)
-        if (!OneOf(it.key(), {"template", "id", "name", "tag", "active", "position", "rotation", "scale", "overrides"}))
+        if (!OneOf(it.key(),
+                   {"template", "id", "name", "tag", "active", "position", "rotation", "scale", "overrides"}))
             Fail(scope, ChildPath(path, it.key()), "unknown member '" + it.key() + "'");
     const Json& address = node["template"];
     const std::string addressPath = ChildPath(path, "template");
@@ -158,11 +163,13 @@ SceneObject& SceneBuilder::BuildInstance(const Json& node, SceneObject* parent, 
     const std::string name = address.get<std::string>();
     if (std::find(_instantiating.begin(), _instantiating.end(), name) != _instantiating.end())
         Fail(scope, addressPath, "template '" + name + "' contains itself");
-    if (_instantiating.size() >= MaxTemplateDepth) Fail(scope, addressPath, "templates are nested too deeply");
+    if (_instantiating.size() >= MaxTemplateDepth)
+        Fail(scope, addressPath, "templates are nested too deeply");
 
     std::string text, label, error;
     if (!_templates || !_templates(name, text, label, error))
-        Fail(scope, addressPath, "cannot read template '" + name + "': " + (error.empty() ? "no template reader" : error));
+        Fail(scope, addressPath,
+             "cannot read template '" + name + "': " + (error.empty() ? "no template reader" : error));
     Scope& inner = _scopes.emplace_back();
     inner.file = label;
     inner.context = " (in the template instance at " + scope.file + ": " + path + ")" + scope.context;
@@ -182,12 +189,14 @@ SceneObject& SceneBuilder::BuildInstance(const Json& node, SceneObject* parent, 
     if (const Json* overrides = Member(node, "overrides")) {
         const std::string list = ChildPath(path, "overrides");
         if (!overrides->is_array()) Fail(scope, list, "expected an array of overrides");
-        for (std::size_t i = 0; i < overrides->size(); ++i) AddOverride((*overrides)[i], root, scope, ChildPath(list, i));
+        for (std::size_t i = 0; i < overrides->size(); ++i)
+            AddOverride((*overrides)[i], root, scope, ChildPath(list, i));
     }
     return root;
 }
 
-void SceneBuilder::AddOverride(const Json& node, SceneObject& root, const Scope& scope, const std::string& path) {
+void SceneBuilder::AddOverride(const Json& node, SceneObject& root, const Scope& scope,
+                               const std::string& path) {
     if (!node.is_object()) Fail(scope, path, "expected an override object");
     SceneObject* target = &root;
     if (const Json* objectPath = Member(node, "path")) {
@@ -213,7 +222,8 @@ void SceneBuilder::AddOverride(const Json& node, SceneObject& root, const Scope&
             return;
         }
     }
-    Fail(scope, ChildPath(path, "$type"), "object '" + target->Name() + "' has no component '" + typeName + "'");
+    Fail(scope, ChildPath(path, "$type"),
+         "object '" + target->Name() + "' has no component '" + typeName + "'");
 }
 
 void SceneBuilder::ReadPending() {
@@ -223,7 +233,9 @@ void SceneBuilder::ReadPending() {
         options.strict = true;
         options.resolveAssets = true;
         options.resolveRef = [this, &p](const Json& ref, const reflect::ValueType& type, void* field,
-                                        const std::string& path) { ResolveRef(ref, type, field, *p.scope, path); };
+                                        const std::string& path) {
+            ResolveRef(ref, type, field, *p.scope, path);
+        };
         try {
             if (p.isOverride)
                 ReadFields(*p.json, *p.target.type, p.target.object, options, p.path, {"path", "$type"});
@@ -236,8 +248,8 @@ void SceneBuilder::ReadPending() {
     _pending.clear();
 }
 
-void SceneBuilder::ResolveRef(const Json& ref, const reflect::ValueType& type, void* field, const Scope& scope,
-                              const std::string& path) const {
+void SceneBuilder::ResolveRef(const Json& ref, const reflect::ValueType& type, void* field,
+                              const Scope& scope, const std::string& path) const {
     for (auto it = ref.begin(); it != ref.end(); ++it)
         if (it.key() != "$ref" && it.key() != "component")
             throw ReadError(ChildPath(path, it.key()), "unknown member '" + it.key() + "' in a reference");
@@ -247,7 +259,8 @@ void SceneBuilder::ResolveRef(const Json& ref, const reflect::ValueType& type, v
     if (found == scope.ids.end()) throw ReadError(path, "unknown reference '" + id.get<std::string>() + "'");
     SceneObject& object = *found->second;
     const Json* component = Member(ref, "component");
-    if (component && !component->is_string()) throw ReadError(ChildPath(path, "component"), "expected a type name");
+    if (component && !component->is_string())
+        throw ReadError(ChildPath(path, "component"), "expected a type name");
 
     if (type.Kind() == reflect::ValueKind::ObjectRef) {
         if (component) throw ReadError(path, "a reference to an object takes no \"component\"");
@@ -258,7 +271,8 @@ void SceneBuilder::ResolveRef(const Json& ref, const reflect::ValueType& type, v
     if (!component) {
         for (const auto& c : object.Components())
             if (type.ref.set(field, c.get())) return;
-        throw ReadError(path, "object '" + id.get<std::string>() + "' has no component that is a '" + fieldType + "'");
+        throw ReadError(path, "object '" + id.get<std::string>() + "' has no component that is a '" +
+                                  fieldType + "'");
     }
     const std::string typeName(TypeNameOf(component->get_ref<const std::string&>()));
     const reflect::TypeInfo* wanted = reflect::TypeRegistry::Find(typeName);
@@ -267,7 +281,8 @@ void SceneBuilder::ResolveRef(const Json& ref, const reflect::ValueType& type, v
         reflect::Instance instance = reflect::InstanceOf(*c);
         if (!instance.type || !instance.type->IsA(*wanted)) continue;
         if (!type.ref.set(field, c.get()))
-            throw ReadError(path, "component '" + typeName + "' does not fit a reference to '" + fieldType + "'");
+            throw ReadError(path,
+                            "component '" + typeName + "' does not fit a reference to '" + fieldType + "'");
         return;
     }
     throw ReadError(path, "object '" + id.get<std::string>() + "' has no component '" + typeName + "'");

@@ -61,9 +61,12 @@ private:
     };
 
     [[noreturn]] void Fail(const Scope& scope, const std::string& path, const std::string& message) const;
-    SceneObject& BuildNode(const Json& node, SceneObject* parent, Scope& scope, const std::string& path, int depth);
-    SceneObject& BuildObject(const Json& node, SceneObject* parent, Scope& scope, const std::string& path, int depth);
-    SceneObject& BuildInstance(const Json& node, SceneObject* parent, Scope& scope, const std::string& path, int depth);
+    SceneObject& BuildNode(const Json& node, SceneObject* parent, Scope& scope, const std::string& path,
+                           int depth);
+    SceneObject& BuildObject(const Json& node, SceneObject* parent, Scope& scope, const std::string& path,
+                             int depth);
+    SceneObject& BuildInstance(const Json& node, SceneObject* parent, Scope& scope, const std::string& path,
+                               int depth);
     void ApplyObjectMembers(const Json& node, SceneObject& object, std::size_t placedIndex, Scope& scope,
                             const std::string& path);
     void BuildComponent(const Json& node, SceneObject& object, const Scope& scope, const std::string& path);

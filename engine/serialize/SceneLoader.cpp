@@ -29,7 +29,9 @@ SceneLoader::~SceneLoader() {
     if (g_current == this) g_current = _previous;
 }
 
-SceneLoader* SceneLoader::Current() { return g_current; }
+SceneLoader* SceneLoader::Current() {
+    return g_current;
+}
 
 bool SceneLoader::Failed(std::string line) {
     _lastError = std::move(line);
@@ -48,7 +50,8 @@ bool SceneLoader::ReadSceneList() {
         return Failed(label + ": invalid JSON: " + e.what());
     }
     const auto scenes = list.is_object() ? list.find("scenes") : list.end();
-    if (scenes == list.end() || !scenes->is_array()) return Failed(label + ": expected {\"scenes\": [names]}");
+    if (scenes == list.end() || !scenes->is_array())
+        return Failed(label + ": expected {\"scenes\": [names]}");
     std::vector<std::string> names;
     for (std::size_t i = 0; i < scenes->size(); ++i) {
         const Json& name = (*scenes)[i];
@@ -68,7 +71,9 @@ std::optional<int> SceneLoader::IndexOf(std::string_view name) const {
 
 bool SceneLoader::LoadScene(std::string_view name, bool additive) {
     const std::optional<int> index = IndexOf(name);
-    if (!index) return Failed("unknown scene '" + std::string(name) + "' (not in " + _content.Label(SceneListPath) + ")");
+    if (!index)
+        return Failed("unknown scene '" + std::string(name) + "' (not in " + _content.Label(SceneListPath) +
+                      ")");
     const std::string relative = "scenes/" + std::string(name) + ".json";
     std::string text, error;
     if (!_content.Read(relative, text, error)) return Failed(_content.Label(relative) + ": " + error);
@@ -107,17 +112,21 @@ bool SceneLoader::BuildScene(const Json& document, const std::string& label, std
     }
     builder.Activate();
     _lastError.clear();
+    Log::Info("Scene \"" + scene.Name() + "\" loaded");
     return true;
 }
 
-void SceneLoader::RequestLoad(std::string name, bool additive) { _requests.push_back({std::move(name), additive}); }
+void SceneLoader::RequestLoad(std::string name, bool additive) {
+    _requests.push_back({std::move(name), additive});
+}
 
 void SceneLoader::OnRender(World&) {
     if (_requests.empty()) return;
     // Loads asked for by the scenes loaded here wait for the next frame.
     std::vector<Request> requests;
     requests.swap(_requests);
-    for (const Request& r : requests) LoadScene(std::string_view(r.name), r.additive);
+    for (const Request& r : requests)
+        LoadScene(std::string_view(r.name), r.additive);
 }
 
 SceneObject* SceneLoader::InstantiateTemplate(std::string_view address, SceneObject* parent) {
@@ -127,7 +136,8 @@ SceneObject* SceneLoader::InstantiateTemplate(std::string_view address, SceneObj
     return InstantiateTemplateText(text, label, parent);
 }
 
-SceneObject* SceneLoader::InstantiateTemplateText(std::string_view text, const std::string& label, SceneObject* parent) {
+SceneObject* SceneLoader::InstantiateTemplateText(std::string_view text, const std::string& label,
+                                                  SceneObject* parent) {
     Json document;
     try {
         document = Json::parse(text);

@@ -72,8 +72,9 @@ public:
     // Loads a scene from text under a given name and index (tests, tools); label names the text in errors.
     bool LoadSceneText(std::string_view text, const std::string& label, std::string name, int index,
                        bool additive = false);
-    // Asks for a load at the end of this frame: safe to call from a component of the scene
-    // that the load replaces.
+    // Asks for a load once this frame has run its steps (served in the render pass; a request
+    // made later in the frame waits for the next one): safe to call from a component of the
+    // scene that the load replaces.
     void RequestLoad(std::string name, bool additive = false);
     // True while requested loads wait.
     bool LoadPending() const { return !_requests.empty(); }
@@ -82,7 +83,8 @@ public:
     // a root of the active scene); nullptr with the error logged when it fails.
     SceneObject* InstantiateTemplate(std::string_view address, SceneObject* parent = nullptr);
     // Instantiates a template given as text (built-in resources such as manager templates).
-    SceneObject* InstantiateTemplateText(std::string_view text, const std::string& label, SceneObject* parent = nullptr);
+    SceneObject* InstantiateTemplateText(std::string_view text, const std::string& label,
+                                         SceneObject* parent = nullptr);
     // Replaces how template addresses are read (the asset system may serve them).
     void SetTemplateReader(TemplateReader reader) { _templates = std::move(reader); }
 
@@ -96,7 +98,8 @@ public:
 
 private:
     bool Failed(std::string line);
-    bool BuildScene(const Json& document, const std::string& label, std::string name, int index, bool additive);
+    bool BuildScene(const Json& document, const std::string& label, std::string name, int index,
+                    bool additive);
     SceneObject* BuildTemplate(const Json& document, const std::string& label, SceneObject* parent);
 
     struct Request {

@@ -25,7 +25,8 @@ Json Strip(const Json& value, int depth) {
     }
     case Json::value_t::array: {
         Json out = Json::array();
-        for (const Json& element : value) out.push_back(Strip(element, depth + 1));
+        for (const Json& element : value)
+            out.push_back(Strip(element, depth + 1));
         return out;
     }
     case Json::value_t::number_unsigned: {
@@ -35,7 +36,8 @@ Json Strip(const Json& value, int depth) {
             return static_cast<std::int64_t>(u);
         return value;
     }
-    default: return value;
+    default:
+        return value;
     }
 }
 
@@ -48,9 +50,11 @@ bool Blank(std::string_view text) {
 } // namespace
 
 std::string WriteStoreText(const Json& entries) {
+    if (!entries.is_object()) throw std::invalid_argument("the entries of a store are a JSON object");
     Json store = Json::object();
     store["$type"] = QualifiedTypeName(std::string(StoreTypeName));
-    for (auto it = entries.begin(); it != entries.end(); ++it) store[it.key()] = *it;
+    for (auto it = entries.begin(); it != entries.end(); ++it)
+        store[it.key()] = *it;
     return WriteIndented(store);
 }
 
@@ -58,10 +62,14 @@ Json ReadStoreText(std::string_view text) {
     if (Blank(text)) return Json::object();
     const Json parsed = Json::parse(text);
     if (parsed.is_null()) return Json::object();
-    if (!parsed.is_object()) throw std::runtime_error("the store is not a JSON object");
-    return Strip(parsed, 0);
+    // A typed list at the top would read as an array: a store is only ever an object.
+    Json store = parsed.is_object() ? Strip(parsed, 0) : Json();
+    if (!store.is_object()) throw std::runtime_error("the store is not a JSON object");
+    return store;
 }
 
-Json StripTypeNames(const Json& value) { return Strip(value, 0); }
+Json StripTypeNames(const Json& value) {
+    return Strip(value, 0);
+}
 
 } // namespace engine::serialize

@@ -1,5 +1,6 @@
 #include "game/foundation/framework/GlobalUpdate.h"
 
+#include "engine/reflect/Reflect.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
@@ -8,6 +9,8 @@
 #include <exception>
 
 namespace Vantorel::Api::UpdateSystem {
+
+ENGINE_REFLECT(GlobalUpdate, "Vantorel.Api.UpdateSystem.GlobalUpdate", engine::Component) {}
 
 namespace {
 // Starting sizes: a level registers a few hundred systems and should not reallocate mid-play.

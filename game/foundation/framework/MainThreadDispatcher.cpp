@@ -1,10 +1,14 @@
 #include "game/foundation/framework/MainThreadDispatcher.h"
 
+#include "engine/reflect/Reflect.h"
+
 #include <exception>
 #include <memory>
 #include <utility>
 
 namespace Vantorel::Api::Utilities {
+
+ENGINE_REFLECT(MainThreadDispatcher, "Vantorel.Api.Utilities.MainThreadDispatcher", engine::toolkit::Manager) {}
 
 namespace {
 

@@ -41,9 +41,15 @@ struct Ordered {
     int mid = 0;
 };
 
-ENGINE_REFLECT(Shape, "Tests.Reflect.Shape") { type.Field("label", &Shape::label); }
-ENGINE_REFLECT(Square, "Tests.Reflect.Square", Shape) { type.Field("side", &Square::side); }
-ENGINE_REFLECT(Unrelated, "Tests.Reflect.Unrelated") { type.Field("value", &Unrelated::value); }
+ENGINE_REFLECT(Shape, "Tests.Reflect.Shape") {
+    type.Field("label", &Shape::label);
+}
+ENGINE_REFLECT(Square, "Tests.Reflect.Square", Shape) {
+    type.Field("side", &Square::side);
+}
+ENGINE_REFLECT(Unrelated, "Tests.Reflect.Unrelated") {
+    type.Field("value", &Unrelated::value);
+}
 ENGINE_REFLECT(Ordered, "Tests.Reflect.Ordered") {
     type.Field("zeta", &Ordered::zeta);
     type.Field("alpha", &Ordered::alpha);
@@ -125,12 +131,14 @@ TEST(TypeRegistry, RefusesUnknownNamesAndWrongBasesWithAReason) {
 TEST(TypeRegistry, WalksFieldsBasesFirstThenInDeclarationOrder) {
     std::vector<std::string> names;
     Ordered ordered;
-    TypeOf<Ordered>().ForEachField(&ordered, [&](const engine::reflect::FieldInfo& f, void*) { names.push_back(f.Name()); });
+    TypeOf<Ordered>().ForEachField(
+        &ordered, [&](const engine::reflect::FieldInfo& f, void*) { names.push_back(f.Name()); });
     EXPECT_EQ(names, (std::vector<std::string>{"zeta", "alpha", "mid"}));
 
     names.clear();
     Square square;
-    TypeOf<Square>().ForEachField(&square, [&](const engine::reflect::FieldInfo& f, void*) { names.push_back(f.Name()); });
+    TypeOf<Square>().ForEachField(
+        &square, [&](const engine::reflect::FieldInfo& f, void*) { names.push_back(f.Name()); });
     EXPECT_EQ(names, (std::vector<std::string>{"label", "side"}));
 }
 
@@ -155,7 +163,10 @@ TEST(TypeRegistry, InvokesOperationsByNameWithCheckedArguments) {
         {"Count", {}, "", nullptr},
         {"Add", {1.5f}, nullptr, "'Tests.Reflect.Speaker.Add' argument 1 wants int, got float"},
         {"Add", {}, nullptr, "'Tests.Reflect.Speaker.Add' expects 1 argument(s), got 0"},
-        {"Point", {asObject}, nullptr, "'Tests.Reflect.Speaker.Point' argument 1 wants object, got an object of another type"},
+        {"Point",
+         {asObject},
+         nullptr,
+         "'Tests.Reflect.Speaker.Point' argument 1 wants object, got an object of another type"},
         {"Jump", {}, nullptr, "'Tests.Reflect.Speaker' has no operation 'Jump'"},
     };
     for (const Case& c : cases) {
@@ -176,7 +187,8 @@ TEST(TypeRegistry, EveryRegistrationIsConsistent) {
     engine::testing::TestWorld world;
     int components = 0;
     for (const auto* type : TypeRegistry::All()) {
-        if (!type->IsA(TypeOf<engine::Component>()) || type == &TypeOf<engine::Component>() || !type->CanCreate())
+        if (!type->IsA(TypeOf<engine::Component>()) || type == &TypeOf<engine::Component>() ||
+            !type->CanCreate())
             continue;
         auto component = CreateAs<engine::Component>(type->Name());
         ASSERT_NE(component, nullptr) << type->Name();

@@ -102,15 +102,29 @@ TEST(JsonRoundTrip, ValuesComeBackUnchanged) {
         {"float 0.1 is written shortest", [] { ExpectRoundTrip(0.1f, "0.1"); }},
         {"float 1/3", [] { ExpectRoundTrip(1.0f / 3.0f, "0.33333334"); }},
         {"float tiny", [] { ExpectRoundTrip(1e-30f, "1e-30"); }},
+        {"float subnormal keeps its shortest digits", [] { ExpectRoundTrip(7.283e-42f, "7.283e-42"); }},
+        // Its shortest text read through a double would land on the neighbouring float.
+        {"float whose shortest text misreads", [] { ExpectRoundTrip(7.038531e-26f, "7.038530691851209e-26"); }},
+        {"whole float", [] { ExpectRoundTrip(100.0f, "100.0"); }},
+        {"small float in fixed notation", [] { ExpectRoundTrip(0.0001f, "0.0001"); }},
+        {"double", [] { ExpectRoundTrip(0.1 + 0.2, "0.30000000000000004"); }},
         {"text", [] { ExpectRoundTrip(std::string("paw \"print\" кот"), "\"paw \\\"print\\\" кот\""); }},
         {"record with enum and nested record",
-         [hd] { ExpectRoundTrip(hd, R"({"ScreenMode":3,"RefreshRate":{"numerator":60000,"denominator":1001},"width":1280,"height":720})"); }},
-        {"list", [] { ExpectRoundTrip(std::vector<int>{1, 2, 3}, "[1,2,3]"); }},
+         [hd] {
+             ExpectRoundTrip(
+                 hd,
+                 R"({"ScreenMode":3,"RefreshRate":{"numerator":60000,"denominator":1001},"width":1280,"height":720})");
+         }},
+        {"list",
+         [] {
+             ExpectRoundTrip(std::vector<int>{1, 2, 3}, "[1,2,3]");
+         }},
         {"empty list", [] { ExpectRoundTrip(std::vector<std::string>{}, "[]"); }},
         {"nested records and lists",
          [profile] {
-             ExpectRoundTrip(profile,
-                             R"({"name":"Tom","lives":-3,"speed":0.1,"screens":[{"ScreenMode":3,"RefreshRate":{"numerator":60000,"denominator":1001},"width":1280,"height":720},{"ScreenMode":0,"RefreshRate":{"numerator":0,"denominator":1},"width":0,"height":0}],"unlocked":[true,false,true],"coins":1099511627776,"home":{"x":1.5,"y":-2.0,"z":0.3}})");
+             ExpectRoundTrip(
+                 profile,
+                 R"({"name":"Tom","lives":-3,"speed":0.1,"screens":[{"ScreenMode":3,"RefreshRate":{"numerator":60000,"denominator":1001},"width":1280,"height":720},{"ScreenMode":0,"RefreshRate":{"numerator":0,"denominator":1},"width":0,"height":0}],"unlocked":[true,false,true],"coins":1099511627776,"home":{"x":1.5,"y":-2.0,"z":0.3}})");
          }},
     };
     for (const Case& c : cases) {
@@ -125,11 +139,26 @@ TEST(JsonRoundTrip, ConversionsThatDoNotFitFail) {
         std::function<bool(const Json&, std::string&)> convert;
         const char* error;
     };
-    auto asInt = [](const Json& j, std::string& e) { int v = 7; return FromJson(j, v, e); };
-    auto asFloat = [](const Json& j, std::string& e) { float v = 0; return FromJson(j, v, e); };
-    auto asUnsigned = [](const Json& j, std::string& e) { std::uint32_t v = 0; return FromJson(j, v, e); };
-    auto asList = [](const Json& j, std::string& e) { std::vector<int> v; return FromJson(j, v, e); };
-    auto asRecord = [](const Json& j, std::string& e) { Resolution v; return FromJson(j, v, e); };
+    auto asInt = [](const Json& j, std::string& e) {
+        int v = 7;
+        return FromJson(j, v, e);
+    };
+    auto asFloat = [](const Json& j, std::string& e) {
+        float v = 0;
+        return FromJson(j, v, e);
+    };
+    auto asUnsigned = [](const Json& j, std::string& e) {
+        std::uint32_t v = 0;
+        return FromJson(j, v, e);
+    };
+    auto asList = [](const Json& j, std::string& e) {
+        std::vector<int> v;
+        return FromJson(j, v, e);
+    };
+    auto asRecord = [](const Json& j, std::string& e) {
+        Resolution v;
+        return FromJson(j, v, e);
+    };
     const Case cases[] = {
         {"3000000000", asInt, "/: value 3000000000 is out of range for a 32-bit integer"},
         {"-2147483649", asInt, "/: value -2147483649 is out of range for a 32-bit integer"},
@@ -139,7 +168,8 @@ TEST(JsonRoundTrip, ConversionsThatDoNotFitFail) {
         {"1e39", asFloat, "/: value 1e+39 is out of range for a float"},
         {"-1", asUnsigned, "/: value -1 is out of range for an unsigned 32-bit integer"},
         {"[1, true]", asList, "/1: expected a 32-bit integer, got a bool"},
-        {R"({"ScreenMode": 256})", asRecord, "/ScreenMode: value 256 is out of range for an enumeration value"},
+        {R"({"ScreenMode": 256})", asRecord,
+         "/ScreenMode: value 256 is out of range for an enumeration value"},
         {R"({"RefreshRate": {"numerator": 4294967296}})", asRecord,
          "/RefreshRate/numerator: value 4294967296 is out of range for an unsigned 32-bit integer"},
     };
@@ -154,8 +184,9 @@ TEST(JsonRoundTrip, PlainMappingIgnoresUnknownMembersAndKeepsMissingOnes) {
     Resolution r{Mode::Window, {50, 1}, 800, 600};
     std::string error;
     // Whole floats and the typed list form read as well.
-    ASSERT_TRUE(FromJson(Json::parse(R"({"width": 1024.0, "refresh": 3, "$type": "X, Y", "RefreshRate": {"value": 59.94}})"),
-                         r, error))
+    ASSERT_TRUE(FromJson(
+        Json::parse(R"({"width": 1024.0, "refresh": 3, "$type": "X, Y", "RefreshRate": {"value": 59.94}})"),
+        r, error))
         << error;
     EXPECT_EQ(r, (Resolution{Mode::Window, {50, 1}, 1024, 600}));
 

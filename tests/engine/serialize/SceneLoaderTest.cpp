@@ -43,7 +43,8 @@ public:
     std::string loadOnFrame; // requests this scene from its frame step
 
     void CreationStep() override {
-        Journal().push_back("create " + Owner().Name() + " " + label + " target=" + (target ? target->Name() : "null"));
+        Journal().push_back("create " + Owner().Name() + " " + label +
+                            " target=" + (target ? target->Name() : "null"));
     }
     void FrameStep() override {
         if (loadOnFrame.empty()) return;
@@ -53,7 +54,9 @@ public:
     void DestroyStep() override { Journal().push_back("destroy " + Owner().Name()); }
 };
 
-ENGINE_REFLECT(Marker, "Tests.Scene.Marker", engine::Component) { type.Field("value", &Marker::value); }
+ENGINE_REFLECT(Marker, "Tests.Scene.Marker", engine::Component) {
+    type.Field("value", &Marker::value);
+}
 ENGINE_REFLECT(Waypoint, "Tests.Scene.Waypoint") {
     type.Field("at", &Waypoint::at);
     type.Field("look", &Waypoint::look);
@@ -72,13 +75,16 @@ ENGINE_REFLECT(Mover, "Tests.Scene.Mover", engine::Component) {
 std::size_t CountObjects(engine::World& world) {
     std::size_t n = 0;
     for (auto& scene : world.Scenes())
-        for (auto& root : scene->Roots()) root->Walk(true, [&](const SceneObject&) { return ++n, true; });
+        for (auto& root : scene->Roots())
+            root->Walk(true, [&](const SceneObject&) { return ++n, true; });
     return n;
 }
 
 class SceneLoaderTest : public ::testing::Test {
 protected:
-    SceneLoaderTest() : loader(world.GetWorld(), ContentFiles(world.DataFolder() / "content")) { Journal().clear(); }
+    SceneLoaderTest() : loader(world.GetWorld(), ContentFiles(world.DataFolder() / "content")) {
+        Journal().clear();
+    }
     ~SceneLoaderTest() override { engine::SetAssetResolveHook({}); }
 
     void Write(const std::string& relative, const std::string& text) {
@@ -127,7 +133,8 @@ TEST_F(SceneLoaderTest, BuildsObjectsFieldsAndReferencesThenRunsCreationInHierar
     EXPECT_FALSE(far->Get<Mover>()->Enabled());
 
     // Every field was set before any creation step; the inactive child was never created.
-    EXPECT_EQ(Journal(), (std::vector<std::string>{"create Root r target=Far", "create Kid k target=Root", "create Far f target=null"}));
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"create Root r target=Far", "create Kid k target=Root",
+                                                   "create Far f target=null"}));
     EXPECT_FALSE(root->FindChild("Off")->ActiveInTree());
 }
 
@@ -155,16 +162,18 @@ TEST_F(SceneLoaderTest, AFailedLoadNamesFileAndPathAndLeavesNothingBehind) {
         {"dangling reference", R"([{"$type": "Tests.Scene.Mover", "route": [{"look": {"$ref": "ghost"}}]}])",
          "s.json: /objects/1/components/0/route/0/look: unknown reference 'ghost'"},
         {"missing component", R"([{"$type": "Tests.Scene.Mover", "marker": {"$ref": "a"}}])",
-         "s.json: /objects/1/components/0/marker: object 'a' has no component that is a 'Tests.Scene.Marker'"},
+         "s.json: /objects/1/components/0/marker: object 'a' has no component that is a "
+         "'Tests.Scene.Marker'"},
         {"wrong value", R"([{"$type": "Tests.Scene.Mover", "speed": "fast"}])",
          "s.json: /objects/1/components/0/speed: expected a number, got a text"},
         {"asset refused", R"([{"$type": "Tests.Scene.Mover", "icon": {"$asset": "missing.png"}}])",
          "s.json: /objects/1/components/0/icon: asset 'missing.png': no such asset"},
     };
     for (const Case& c : cases) {
-        const std::string text = std::string(R"({"objects": [{"id": "a", "components": [{"$type": "Tests.Scene.Mover"}]},
+        const std::string text =
+            std::string(R"({"objects": [{"id": "a", "components": [{"$type": "Tests.Scene.Mover"}]},
                                                             {"id": "b", "components": )") +
-                                 c.components + "}]}";
+            c.components + "}]}";
         EXPECT_FALSE(loader.LoadSceneText(text, "s.json", "Broken", 1, true)) << c.name;
         EXPECT_EQ(loader.LastError(), c.error) << c.name;
         EXPECT_TRUE(world.Logs().Contains(engine::LogLevel::Error, c.error)) << c.name;
@@ -177,7 +186,9 @@ TEST_F(SceneLoaderTest, AFailedLoadNamesFileAndPathAndLeavesNothingBehind) {
 
 TEST_F(SceneLoaderTest, LoadsListedScenesByNameAndServesRequestsAtTheEndOfTheFrame) {
     Write("scenes/list.json", R"({"scenes": ["Startup", "Game"]})");
-    Write("scenes/Startup.json", R"({"objects": [{"name": "Boot", "components": [{"$type": "Tests.Scene.Mover", "loadOnFrame": "Game"}]}]})");
+    Write(
+        "scenes/Startup.json",
+        R"({"objects": [{"name": "Boot", "components": [{"$type": "Tests.Scene.Mover", "loadOnFrame": "Game"}]}]})");
     Write("scenes/Game.json", R"({"objects": [{"name": "Level"}]})");
     ASSERT_TRUE(loader.ReadSceneList());
     ASSERT_TRUE(loader.LoadScene("Startup"));
@@ -211,7 +222,8 @@ TEST_F(SceneLoaderTest, TemplatesInstantiateUnderAParentWithTheirOwnIdsAndOverri
     EXPECT_EQ(first->FindChild("Shine")->Get<Mover>()->target.Get(), first);
     EXPECT_EQ(second->FindChild("Shine")->Get<Mover>()->target.Get(), second);
     EXPECT_TRUE(second->FindChild("Shine")->ActiveInTree());
-    EXPECT_EQ(Journal(), (std::vector<std::string>{"create Shine shine target=Coin", "create Shine shine target=Coin"}));
+    EXPECT_EQ(Journal(),
+              (std::vector<std::string>{"create Shine shine target=Coin", "create Shine shine target=Coin"}));
 
     // In a scene: the instance's id names its root, and overrides may point into the scene.
     ASSERT_TRUE(loader.LoadSceneText(R"({"objects": [
@@ -233,10 +245,13 @@ TEST_F(SceneLoaderTest, TemplatesInstantiateUnderAParentWithTheirOwnIdsAndOverri
     SceneObject& holder = world.Object("Holder");
     EXPECT_EQ(loader.InstantiateTemplate("Templates/Bad.json", &holder), nullptr);
     EXPECT_TRUE(holder.Children().empty());
-    EXPECT_EQ(loader.LastError(), "content/assets/Templates/Bad.json: /children/0/components/0: unknown type 'Nope'");
-    EXPECT_FALSE(loader.LoadSceneText(R"({"objects": [{"template": "Templates/Bad.json"}]})", "outer.json", "X", 2, true));
-    EXPECT_EQ(loader.LastError(), "content/assets/Templates/Bad.json: /children/0/components/0: unknown type 'Nope' "
-                                  "(in the template instance at outer.json: /objects/0)");
+    EXPECT_EQ(loader.LastError(),
+              "content/assets/Templates/Bad.json: /children/0/components/0: unknown type 'Nope'");
+    EXPECT_FALSE(loader.LoadSceneText(R"({"objects": [{"template": "Templates/Bad.json"}]})", "outer.json",
+                                      "X", 2, true));
+    EXPECT_EQ(loader.LastError(),
+              "content/assets/Templates/Bad.json: /children/0/components/0: unknown type 'Nope' "
+              "(in the template instance at outer.json: /objects/0)");
 }
 
 } // namespace

@@ -1,6 +1,6 @@
+#include "engine/serialize/StoreText.h"
 #include "engine/serialize/JsonRead.h"
 #include "engine/serialize/JsonWrite.h"
-#include "engine/serialize/StoreText.h"
 
 #include <gtest/gtest.h>
 
@@ -71,9 +71,8 @@ TEST(StoreText, ReadsGenericValuesWithoutTypeNames) {
                  "names": {"$type": "Engine.List<Engine.String>, CavePaws", "$values": ["x", "y"]}},
       "Nested": {"$type": "L", "$values": [{"$type": "L", "$values": [1]}, {"$type": "R", "k": true}]}
     })");
-    EXPECT_EQ(store.dump(),
-              R"({"Level":3,"Negative":-3,"Big":9223372036854775808,"Ratio":0.5,)"
-              R"("Window":{"quality":2,"names":["x","y"]},"Nested":[[1],{"k":true}]})");
+    EXPECT_EQ(store.dump(), R"({"Level":3,"Negative":-3,"Big":9223372036854775808,"Ratio":0.5,)"
+                            R"("Window":{"quality":2,"names":["x","y"]},"Nested":[[1],{"k":true}]})");
     // Integers read alike, written signed or not.
     EXPECT_TRUE(store["Level"].is_number_integer() && !store["Level"].is_number_unsigned());
     EXPECT_TRUE(store["Big"].is_number_unsigned());
@@ -86,14 +85,17 @@ TEST(StoreText, ReadsGenericValuesWithoutTypeNames) {
     EXPECT_EQ(window.names, (std::vector<std::string>{"x", "y"}));
     EXPECT_FLOAT_EQ(window.scale, 1.0f);
     float ratio = 0;
-    ASSERT_TRUE(engine::serialize::FromPlainText(engine::serialize::ToPlainText(store["Ratio"]), ratio, error));
+    ASSERT_TRUE(
+        engine::serialize::FromPlainText(engine::serialize::ToPlainText(store["Ratio"]), ratio, error));
     EXPECT_EQ(ratio, 0.5f);
 }
 
 TEST(StoreText, EmptyOrNullTextIsAnEmptyStoreAndDamageFails) {
-    for (const char* empty : {"", "  \n", "null"}) EXPECT_EQ(ReadStoreText(empty), Json::object()) << empty;
+    for (const char* empty : {"", "  \n", "null"})
+        EXPECT_EQ(ReadStoreText(empty), Json::object()) << empty;
     const std::string deep = std::string(5000, '[') + std::string(5000, ']');
-    for (const std::string& bad : {std::string("[1, 2]"), std::string("{\"a\": "), std::string("YWJj"), deep})
+    for (const std::string& bad : {std::string("[1, 2]"), std::string("{\"a\": "), std::string("YWJj"),
+                                   std::string(R"({"$type": "L", "$values": [1]})"), deep})
         EXPECT_ANY_THROW(ReadStoreText(bad)) << bad.substr(0, 20);
 }
 
