@@ -8,6 +8,7 @@
 #include "engine/math/Random.h"
 #include "engine/platform/AppConfig.h"
 #include "engine/platform/Application.h"
+#include "game/GameStartup.h"
 
 #include <charconv>
 #include <cstdio>
@@ -124,6 +125,12 @@ int main(int argc, char** argv) {
     const long frames = options.frames.value_or(300);
     engine::World world(std::make_unique<engine::HeadlessBackend>());
     engine::Log::Info("Cave Paws started (content: " + content->string() + ")");
+    Game::GameStartup game(world, *config, *content);
+    if (!game.Start()) {
+        // The loader has already written the one line that says what is wrong.
+        world.Shutdown();
+        return 1;
+    }
     for (long i = 0; i < frames && world.Step(); ++i) {
     }
     world.Shutdown();

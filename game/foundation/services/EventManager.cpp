@@ -43,3 +43,11 @@ void EventManager::DisableStep() {
 }
 
 } // namespace Managers
+
+#include "engine/reflect/Reflect.h"
+
+namespace Managers {
+
+ENGINE_REFLECT(EventManager, "Managers.EventManager", engine::toolkit::Manager) {}
+
+} // namespace Managers

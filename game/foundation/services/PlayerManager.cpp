@@ -1,8 +1,7 @@
 #include "game/foundation/services/PlayerManager.h"
 
 #include "engine/core/Transform.h"
-
-#include <utility>
+#include "game/foundation/services/BasePlayerController.h"
 
 namespace Managers {
 
@@ -15,14 +14,27 @@ void PlayerManager::RegisterSpawnPoint(engine::SceneObject* point) {
     _spawnPoint = point;
 }
 
-void PlayerManager::FailMissingPlayer() {
-    _playerController = nullptr;
-    throw MissingReferenceError("PlayerManager.RegisterPlayer: the player controller is missing");
+Entities::Player::PlayerController* PlayerManager::PlayerController() const {
+    BasePlayerController* root = _playerController.Get();
+    return root ? root->AsRunCat() : nullptr;
 }
 
-void PlayerManager::Store(engine::Component& root, engine::Ref<Entities::Player::PlayerController> cat) {
-    _playerController = std::move(cat);
-    _playerObject = &root.Owner();
+void PlayerManager::RegisterPlayer(BasePlayerController* playerController) {
+    if (!playerController) {
+        _playerController = nullptr;
+        throw MissingReferenceError("PlayerManager.RegisterPlayer: the player controller is missing");
+    }
+    _playerController = playerController->AsRunCat() ? playerController : nullptr;
+    _playerObject = &playerController->Owner();
+    OnPlayerUpdated.Raise(playerController);
 }
+
+} // namespace Managers
+
+#include "engine/reflect/Reflect.h"
+
+namespace Managers {
+
+ENGINE_REFLECT(PlayerManager, "Managers.PlayerManager", engine::toolkit::Manager) {}
 
 } // namespace Managers

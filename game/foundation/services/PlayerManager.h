@@ -9,7 +9,6 @@
 #include "engine/toolkit/Manager.h"
 
 #include <stdexcept>
-#include <type_traits>
 
 namespace Shared::Objects::Player {
 class BasePlayerController;
@@ -35,40 +34,25 @@ public:
     // A cat registered (the root it registered with).
     static inline engine::Event<PlayerManager, BasePlayerController*> OnPlayerUpdated;
 
-    // The registered run cat; none when the root is not one, or once it is destroyed.
-    engine::Ref<Entities::Player::PlayerController> PlayerController() const { return _playerController; }
+    // The registered run cat; nullptr when the root is not one, or once it is destroyed.
+    Entities::Player::PlayerController* PlayerController() const;
     // The registered root's transform, or nullptr once it is destroyed.
     engine::Transform* PlayerTransform() const;
     // The registered spawn point, or nullptr.
     engine::SceneObject* SpawnPoint() const { return _spawnPoint.Get(); }
 
     // Registers the cat root and announces it. Null clears PlayerController, keeps PlayerTransform,
-    // announces nothing and throws MissingReferenceError. A template only so that this header needs
-    // no cat types: the body is compiled where the caller has them; always call it without <>.
-    template <class Root = BasePlayerController>
-    void RegisterPlayer(std::type_identity_t<Root>* playerController);
+    // announces nothing and throws MissingReferenceError.
+    void RegisterPlayer(BasePlayerController* playerController);
     // Registers the spawn point.
     void RegisterSpawnPoint(engine::SceneObject* point);
 
 private:
-    // Names T through Root, so that T's use waits for the template's instantiation.
-    template <class Root, class T> struct Deferred { using Type = T; };
-
-    // Forgets the cat and reports the missing root.
-    [[noreturn]] void FailMissingPlayer();
-    // Keeps the root's object and the cat (none when the root is not a run cat).
-    void Store(engine::Component& root, engine::Ref<Entities::Player::PlayerController> cat);
-
-    engine::Ref<Entities::Player::PlayerController> _playerController;
+    // The root, kept only while it is the run cat; the root says so itself (AsRunCat), so this
+    // registry needs no definition of the run cat.
+    engine::Ref<BasePlayerController> _playerController;
     engine::Ref<engine::SceneObject> _playerObject;
     engine::Ref<engine::SceneObject> _spawnPoint;
 };
-
-template <class Root> void PlayerManager::RegisterPlayer(std::type_identity_t<Root>* playerController) {
-    using Cat = typename Deferred<Root, Entities::Player::PlayerController>::Type;
-    if (!playerController) FailMissingPlayer();
-    Store(*playerController, engine::Ref<Cat>(dynamic_cast<Cat*>(playerController)));
-    OnPlayerUpdated.Raise(playerController);
-}
 
 } // namespace Managers

@@ -1,7 +1,7 @@
 #include "game/foundation/services/PlayerManager.h"
 
-#include "PlayerRootStandIns.h"
 #include "engine/testing/TestWorld.h"
+#include "game/gameplay/player/PlayerController.h"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +17,8 @@ using Shared::Objects::Player::BasePlayerController;
 // A cat root that is not the run cat (the cave's or a test's).
 class OtherRoot : public BasePlayerController {
     ENGINE_TYPE_NAME("Tests.OtherRoot")
+public:
+    void OnResetAction() override {}
 };
 
 class PlayerManagerTest : public ::testing::Test {
@@ -36,7 +38,7 @@ private:
 };
 
 TEST_F(PlayerManagerTest, StartsWithNoCatAndNoSpawnPoint) {
-    EXPECT_FALSE(manager.PlayerController());
+    EXPECT_EQ(manager.PlayerController(), nullptr);
     EXPECT_EQ(manager.PlayerTransform(), nullptr);
     EXPECT_EQ(manager.SpawnPoint(), nullptr);
 }
@@ -46,7 +48,7 @@ TEST_F(PlayerManagerTest, RegisteringTheRunCatKeepsItAndAnnouncesIt) {
 
     manager.RegisterPlayer(&cat);
 
-    EXPECT_EQ(manager.PlayerController().Get(), &cat);
+    EXPECT_EQ(manager.PlayerController(), &cat);
     EXPECT_EQ(manager.PlayerTransform(), &cat.GetTransform());
     EXPECT_EQ(announced, (std::vector<BasePlayerController*>{&cat}));
 }
@@ -58,7 +60,7 @@ TEST_F(PlayerManagerTest, ARootThatIsNotTheRunCatReplacesTheCatWithNoneButIsStil
 
     manager.RegisterPlayer(&other);
 
-    EXPECT_FALSE(manager.PlayerController());
+    EXPECT_EQ(manager.PlayerController(), nullptr);
     EXPECT_EQ(manager.PlayerTransform(), &other.GetTransform());
     EXPECT_EQ(announced, (std::vector<BasePlayerController*>{&cat, &other}));
 }
@@ -70,7 +72,7 @@ TEST_F(PlayerManagerTest, NoRootFailsForgetsTheCatKeepsTheTransformAndAnnouncesN
 
     EXPECT_THROW(manager.RegisterPlayer(nullptr), MissingReferenceError);
 
-    EXPECT_FALSE(manager.PlayerController());
+    EXPECT_EQ(manager.PlayerController(), nullptr);
     EXPECT_EQ(manager.PlayerTransform(), &cat.GetTransform());
     EXPECT_TRUE(announced.empty());
 }
@@ -82,7 +84,7 @@ TEST_F(PlayerManagerTest, ADestroyedCatReadsAsNone) {
     world->Destroy(catObject);
     world.StepFrames(1);
 
-    EXPECT_FALSE(manager.PlayerController());
+    EXPECT_EQ(manager.PlayerController(), nullptr);
     EXPECT_EQ(manager.PlayerTransform(), nullptr);
 }
 

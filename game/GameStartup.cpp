@@ -1,0 +1,65 @@
+#include "game/GameStartup.h"
+
+#include "engine/assets/Resources.h"
+#include "engine/core/Log.h"
+#include "game/foundation/persistence/EncryptionUtility.h"
+
+namespace Game {
+
+using engine::toolkit::ManagerSource;
+
+const std::vector<engine::toolkit::ManagerDeclaration>& ManagerDeclarations() {
+    static const std::vector<engine::toolkit::ManagerDeclaration> order = {
+        {"Managers.AudioManager"},
+        {"Managers.BonusManager"},
+        {"Managers.EffectsManager"},
+        {"Managers.EventManager"},
+        {"Managers.AnalyticsManager"},
+        {"Managers.GameLogicManager"},
+        {"Managers.GameStateManager"},
+        {"Managers.InputManager"},
+        {"Managers.LocalizationManager"},
+        {"Managers.PlayerManager", ManagerSource::BareObject},
+        {"Managers.SettingsManager"},
+        {"Managers.SubtitleManager"},
+        {"Managers.TestManager"},
+        {"Managers.Ads.AdsManager"},
+        {"Vantorel.Api.Utilities.MainThreadDispatcher", ManagerSource::BareObject},
+        {"Managers.GameSaveManager"},
+        {"Managers.ScreenshotManager"},
+    };
+    return order;
+}
+
+GameStartup::GameStartup(engine::World& world, const engine::platform::AppConfig& config,
+                         std::filesystem::path content)
+    : _world(world) {
+    Managers::EncryptionUtility::SetSalt(config.SaveSalt());
+    _loader = std::make_unique<engine::serialize::SceneLoader>(world, engine::serialize::ContentFiles(content));
+    _registry = std::make_unique<engine::toolkit::ManagerRegistry>(
+        world, [this](const std::string& templateName, engine::SceneObject* parent) -> engine::SceneObject* {
+            const auto text = engine::Resources::LoadText(templateName);
+            if (!text) {
+                engine::Log::Error("No built-in resource " + templateName);
+                return nullptr;
+            }
+            return _loader->InstantiateTemplateText(*text, "resources/" + templateName + ".json", parent);
+        });
+}
+
+GameStartup::~GameStartup() = default;
+
+bool GameStartup::Start() {
+    if (!_loader->ReadSceneList()) {
+        _error = _loader->LastError().empty() ? "cannot read the scene list" : _loader->LastError();
+        return false;
+    }
+    _registry->CreateManagers(ManagerDeclarations());
+    if (!_loader->LoadScene(0)) {
+        _error = _loader->LastError();
+        return false;
+    }
+    return true;
+}
+
+} // namespace Game

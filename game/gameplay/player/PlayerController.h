@@ -1,0 +1,16 @@
+#pragma once
+// The run cat's root. For now only its place in the hierarchy: the moves, bonuses and falls
+// come with the run gameplay.
+
+#include "game/foundation/services/BasePlayerController.h"
+
+namespace Entities::Player {
+
+class PlayerController : public Shared::Objects::Player::BasePlayerController {
+    ENGINE_TYPE_NAME("Entities.Player.PlayerController")
+public:
+    void OnResetAction() override {}
+    PlayerController* AsRunCat() override { return this; }
+};
+
+} // namespace Entities::Player
