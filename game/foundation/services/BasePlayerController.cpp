@@ -13,7 +13,7 @@
 
 namespace Shared::Objects::Player {
 
-ENGINE_REFLECT(BasePlayerController, "Shared.Objects.Player.BasePlayerController", engine::Component) {}
+ENGINE_REFLECT(BasePlayerController, "Shared.Objects.Player.BasePlayerController", Shared::Components::SaveComponent) {}
 
 Managers::InputManager* BasePlayerController::Input() const {
     return _input.Get();
@@ -39,6 +39,7 @@ void BasePlayerController::CreationStep() {
     // Everything up to the delay runs inside this step, so the engine's enable step that follows
     // already reaches every registered part.
     Register().Detach();
+    SaveComponent::CreationStep();
 }
 
 engine::Task<> BasePlayerController::Register() {
@@ -98,6 +99,7 @@ void BasePlayerController::DisableStep() {
 }
 
 void BasePlayerController::DestroyStep() {
+    SaveComponent::DestroyStep();
     ForEachRegistered([](PlayerComponentBase& component) { component.Destroy(); });
 }
 

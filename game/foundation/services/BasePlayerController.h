@@ -6,6 +6,7 @@
 // initialised 100 ms of real time after a successful registration.
 
 #include "engine/core/Component.h"
+#include "game/foundation/persistence/SaveComponent.h"
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
@@ -35,7 +36,7 @@ public:
     using std::out_of_range::out_of_range;
 };
 
-class BasePlayerController : public engine::Component {
+class BasePlayerController : public Shared::Components::SaveComponent {
     ENGINE_TYPE_NAME("Shared.Objects.Player.BasePlayerController")
 public:
     // A cat became initialised (raised once per cat).

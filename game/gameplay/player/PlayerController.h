@@ -10,6 +10,9 @@ class PlayerController : public Shared::Objects::Player::BasePlayerController {
     ENGINE_TYPE_NAME("Entities.Player.PlayerController")
 public:
     void OnResetAction() override {}
+    // The run cat keeps nothing across sessions yet: an empty record.
+    Managers::SaveValue CaptureState() override;
+    void RestoreState(const std::string&) override {}
     PlayerController* AsRunCat() override { return this; }
 };
 

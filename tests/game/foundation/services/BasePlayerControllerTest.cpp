@@ -8,6 +8,8 @@
 #include "game/foundation/services/PlayerManager.h"
 
 #include <gmock/gmock.h>
+#include "game/foundation/persistence/UniqueID.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -85,6 +87,8 @@ class TestCat : public BasePlayerController {
     ENGINE_TYPE_NAME("Tests.Cat.TestCat")
 public:
     void OnResetAction() override {}
+    Managers::SaveValue CaptureState() override { return Managers::SaveValue::Of(0); }
+    void RestoreState(const std::string&) override {}
 };
 
 // The cat's tree, in hierarchy order:
@@ -127,7 +131,11 @@ protected:
         return object;
     }
     // The root comes last, so that its creation finds the whole tree.
-    TestCat& AttachRoot() { return cat.Attach<TestCat>(); }
+    // A saveable root needs its persistent id beside it, as the cat's template gives it.
+    TestCat& AttachRoot() {
+        cat.Attach<Shared::Components::UniqueID>().id = "cat";
+        return cat.Attach<TestCat>();
+    }
     std::vector<Probe*> Parts() const { return {mover, voice, inventory}; }
     PlayerManager& Players() { return *engine::toolkit::Managers::Find<PlayerManager>(); }
 

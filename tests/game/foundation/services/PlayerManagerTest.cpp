@@ -19,6 +19,8 @@ class OtherRoot : public BasePlayerController {
     ENGINE_TYPE_NAME("Tests.OtherRoot")
 public:
     void OnResetAction() override {}
+    Managers::SaveValue CaptureState() override { return Managers::SaveValue::Of(0); }
+    void RestoreState(const std::string&) override {}
 };
 
 class PlayerManagerTest : public ::testing::Test {
