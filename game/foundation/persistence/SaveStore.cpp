@@ -20,33 +20,27 @@ bool SaveValue::IsGenericObject() const {
     return json && json->is_object();
 }
 
-Json SaveValue::ToTypedJson() const {
+namespace {
+// Typed and plain JSON differ only in how records are written.
+template <bool Typed> Json ValueJson(const std::variant<bool, int, float, std::string, StoredRecord, Json>& value) {
     return std::visit(
         [](const auto& v) -> Json {
             using V = std::decay_t<decltype(v)>;
             if constexpr (std::is_same_v<V, float>)
                 return engine::serialize::FloatJson(v);
             else if constexpr (std::is_same_v<V, StoredRecord>)
-                return engine::serialize::ToTypedJson(*v.shape, v.object.get());
+                return Typed ? engine::serialize::ToTypedJson(*v.shape, v.object.get())
+                             : engine::serialize::ToPlainJson(*v.shape, v.object.get());
             else
                 return Json(v);
         },
-        _value);
+        value);
 }
+} // namespace
 
-Json SaveValue::ToPlainJson() const {
-    return std::visit(
-        [](const auto& v) -> Json {
-            using V = std::decay_t<decltype(v)>;
-            if constexpr (std::is_same_v<V, float>)
-                return engine::serialize::FloatJson(v);
-            else if constexpr (std::is_same_v<V, StoredRecord>)
-                return engine::serialize::ToPlainJson(*v.shape, v.object.get());
-            else
-                return Json(v);
-        },
-        _value);
-}
+Json SaveValue::ToTypedJson() const { return ValueJson<true>(_value); }
+
+Json SaveValue::ToPlainJson() const { return ValueJson<false>(_value); }
 
 std::string SaveValue::TextForm() const {
     return std::visit(
