@@ -1,5 +1,6 @@
 #include "game/GameStartup.h"
 
+#include "engine/assets/ContentAssets.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 #include "game/foundation/persistence/EncryptionUtility.h"
@@ -36,6 +37,7 @@ GameStartup::GameStartup(engine::World& world, const engine::platform::AppConfig
     : _world(world) {
     Managers::EncryptionUtility::SetSalt(config.SaveSalt());
     _loader = std::make_unique<engine::serialize::SceneLoader>(world, engine::serialize::ContentFiles(content));
+    engine::InstallContentAssets(*_loader);
     _registry = std::make_unique<engine::toolkit::ManagerRegistry>(
         world, [this](const std::string& templateName, engine::SceneObject* parent) -> engine::SceneObject* {
             const auto text = engine::Resources::LoadText(templateName);
@@ -47,7 +49,8 @@ GameStartup::GameStartup(engine::World& world, const engine::platform::AppConfig
         });
 }
 
-GameStartup::~GameStartup() = default;
+// The asset hooks point into this start-up's loader: they go with it.
+GameStartup::~GameStartup() { engine::UninstallContentAssets(); }
 
 bool GameStartup::Start() {
     if (!_loader->ReadSceneList()) {

@@ -25,8 +25,10 @@ public:
     std::map<std::string, Cached, std::less<>> cache;
 
     static AssetStore& Get() {
-        static AssetStore store;
-        return store;
+        // Never destroyed: a cached asset may hold uses of others (a data record's asset fields),
+        // and giving those back at exit must not reach a store that is already gone.
+        static AssetStore* store = new AssetStore;
+        return *store;
     }
 
     // The catalog's locator, read on first use; null when it is unusable (logged once).
@@ -90,7 +92,10 @@ public:
     void GiveBack(const std::string& address, const Asset* asset) {
         auto cached = cache.find(address);
         if (cached == cache.end() || cached->second.asset.get() != asset) return;
-        if (--cached->second.uses <= 0) cache.erase(cached);
+        if (--cached->second.uses > 0) return;
+        // Freed after the entry is gone: its destruction may give back uses of other entries.
+        std::shared_ptr<Asset> leaving = std::move(cached->second.asset);
+        cache.erase(cached);
     }
 
     std::function<void()> GiveBackLater(const std::shared_ptr<Asset>& asset) {
@@ -107,25 +112,47 @@ public:
     void RunLoad(detail::AssetOperation& op, const std::string& key) {
         if (op.status != LoadStatus::Loading) return;
         if (op.released) return op.Complete(LoadStatus::Failed, "The load was released before it finished.");
-        const std::string quoted = "\"" + AssetAddress::Escape(key) + "\"";
-        if (auto refusal = AssetAddress::Refusal(key))
-            return Fail(op, "Refused asset address " + quoted + ": " + *refusal);
-        const ResourceLocator* catalog = Locator();
-        const AssetLocation* location = catalog ? catalog->Find(key) : nullptr;
-        if (!location) return Fail(op, "No asset at address " + quoted);
-        if (!location->IsOfKind(op.kind))
-            return Fail(op,
-                        "Asset " + quoted + " is of type " + location->kind + ", not " + KindText(op.kind));
+        Finish(op, key, true);
+    }
+
+    // Checks the key, acquires the asset and completes the operation; logs a failure when told to.
+    void Finish(detail::AssetOperation& op, const std::string& key, bool logFailure) {
         std::string why;
-        std::shared_ptr<Asset> asset = Acquire(*location, why);
-        if (!asset) return Fail(op, why);
-        if (!op.accepts(*asset)) {
-            GiveBack(location->address, asset.get());
-            return Fail(op, "Asset " + quoted + " did not load as " + KindText(op.kind));
+        std::shared_ptr<Asset> asset = AcquireFor(op, key, why);
+        if (!asset) {
+            if (logFailure) return Fail(op, why);
+            return op.Complete(LoadStatus::Failed, why);
         }
         op.asset = asset;
         op.onRelease = GiveBackLater(asset);
         op.Complete(LoadStatus::Succeeded);
+    }
+
+    // The asset the operation asks for, with one more use; null with the reason otherwise.
+    std::shared_ptr<Asset> AcquireFor(const detail::AssetOperation& op, const std::string& key,
+                                      std::string& why) {
+        const std::string quoted = "\"" + AssetAddress::Escape(key) + "\"";
+        if (auto refusal = AssetAddress::Refusal(key)) {
+            why = "Refused asset address " + quoted + ": " + *refusal;
+            return nullptr;
+        }
+        const ResourceLocator* catalog = Locator();
+        const AssetLocation* location = catalog ? catalog->Find(key) : nullptr;
+        if (!location) {
+            why = "No asset at address " + quoted;
+            return nullptr;
+        }
+        if (!location->IsOfKind(op.kind)) {
+            why = "Asset " + quoted + " is of type " + location->kind + ", not " + KindText(op.kind);
+            return nullptr;
+        }
+        std::shared_ptr<Asset> asset = Acquire(*location, why);
+        if (asset && !op.accepts(*asset)) {
+            GiveBack(location->address, asset.get());
+            why = "Asset " + quoted + " did not load as " + KindText(op.kind);
+            return nullptr;
+        }
+        return asset;
     }
 
     void RunLoadAll(detail::AssetListOperation& op, const std::vector<std::string>& labels) {
@@ -191,7 +218,9 @@ void Assets::SetContentRoot(std::filesystem::path contentFolder) {
     store.contentRoot = std::move(contentFolder);
     store.catalogRead = false;
     store.locator.reset();
-    store.cache.clear();
+    // Emptied before the old assets go: their destruction may give back uses of one another.
+    std::map<std::string, AssetStore::Cached, std::less<>> leaving;
+    leaving.swap(store.cache);
 }
 
 const std::filesystem::path& Assets::ContentRoot() {
@@ -216,6 +245,10 @@ int Assets::UseCount(std::string_view address) {
 
 void Assets::StartLoad(const std::shared_ptr<detail::AssetOperation>& op, std::string key) {
     AssetStore::Later([op, key = std::move(key)] { AssetStore::Get().RunLoad(*op, key); });
+}
+
+void Assets::RunLoadNow(detail::AssetOperation& op, const std::string& key) {
+    AssetStore::Get().Finish(op, key, false);
 }
 
 void Assets::StartLoadAll(const std::shared_ptr<detail::AssetListOperation>& op,

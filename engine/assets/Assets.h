@@ -3,7 +3,8 @@
 //   auto handle = engine::Assets::Load<engine::TextAsset>("Text/Localization/en.csv");
 //   std::shared_ptr<engine::TextAsset> text = co_await handle;   // inside an engine::Task
 // Every load completes at the frame loop's next drain of the main-thread queue (later in the same
-// frame when started from a frame step, else in the next frame), never inside the call.
+// frame when started from a frame step, else in the next frame), never inside the call; only
+// LoadNow, for loaders that must have the asset at once, completes inside it.
 // Main thread only.
 // Loads by address share one cached asset per address with a use count; Release() gives a
 // use back and the asset leaves the cache when none is left. Addresses that reach outside the
@@ -39,6 +40,15 @@ public:
         StartLoad(op, std::string(key));
         return AssetHandle<T>(std::move(op));
     }
+    // Loads the asset at an address (or internal id) inside the call, through the same cache and
+    // use count as Load, for readers that cannot wait for the frame loop (a scene's asset fields,
+    // templates). The handle is done on return; a failure is not logged: Error() holds the reason
+    // for the caller's own line.
+    template <class T = Asset> static AssetHandle<T> LoadNow(std::string_view key) {
+        auto op = NewOperation<detail::AssetOperation, T>();
+        RunLoadNow(*op, std::string(key));
+        return AssetHandle<T>(std::move(op));
+    }
     // Loads every asset of T's kind whose labels include all of these, in address order; fails
     // (without a log line) when none does.
     template <class T = Asset> static AssetListHandle<T> LoadAll(std::vector<std::string> labels) {
@@ -57,6 +67,7 @@ private:
         return op;
     }
     static void StartLoad(const std::shared_ptr<detail::AssetOperation>& op, std::string key);
+    static void RunLoadNow(detail::AssetOperation& op, const std::string& key);
     static void StartLoadAll(const std::shared_ptr<detail::AssetListOperation>& op,
                              std::vector<std::string> labels);
 };

@@ -1,0 +1,15 @@
+#include "engine/render/Light.h"
+
+#include "engine/reflect/Reflect.h"
+
+namespace engine::render {
+
+ENGINE_REFLECT(Light, "Engine.Render.Light", Component) {
+    type.Field("kind", &Light::kind);
+    type.Field("color", &Light::color);
+    type.Field("intensity", &Light::intensity);
+    type.Field("range", &Light::range);
+    type.Field("spotAngle", &Light::spotAngle);
+}
+
+} // namespace engine::render
