@@ -24,4 +24,29 @@ ENGINE_REFLECT(PostProcessVolume, "Engine.Render.PostProcessVolume", Component) 
     type.Field("profile", &PostProcessVolume::profile);
 }
 
+float PostProcessOverride::Get(std::string_view name, float fallback) const {
+    for (const PostProcessParameter& parameter : parameters)
+        if (parameter.name == name) return parameter.value;
+    return fallback;
+}
+
+void PostProcessOverride::Set(std::string_view name, float value) {
+    for (PostProcessParameter& parameter : parameters)
+        if (parameter.name == name) {
+            parameter.value = value;
+            return;
+        }
+    parameters.push_back({std::string(name), value});
+}
+
+PostProcessOverride* PostProcessProfile::Find(std::string_view type) {
+    for (PostProcessOverride& entry : overrides)
+        if (entry.type == type) return &entry;
+    return nullptr;
+}
+
+const PostProcessOverride* PostProcessProfile::Find(std::string_view type) const {
+    return const_cast<PostProcessProfile*>(this)->Find(type);
+}
+
 } // namespace engine::render

@@ -1,0 +1,76 @@
+#pragma once
+// Geometry: positions, normals, one UV set and submeshes of triangle lists. The version
+// counter rises with every change, so a GPU copy knows when to upload again.
+
+#include "engine/math/Bounds.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace engine::render {
+
+class Mesh {
+public:
+    Mesh() = default;
+    explicit Mesh(std::string name) : _name(std::move(name)) {}
+
+    // The mesh's name.
+    const std::string& Name() const { return _name; }
+    // Renames the mesh.
+    void SetName(std::string name) { _name = std::move(name); }
+
+    // Vertex positions.
+    const std::vector<Vector3>& Vertices() const { return _vertices; }
+    // Replaces the positions.
+    void SetVertices(std::vector<Vector3> vertices);
+    // Number of vertex positions.
+    int VertexCount() const { return static_cast<int>(_vertices.size()); }
+    // Exchanges the positions with `vertices` (same count), so a per-frame writer reuses its buffers.
+    void SwapVertices(std::vector<Vector3>& vertices);
+    // Vertex normals (same count as the positions, or empty).
+    const std::vector<Vector3>& Normals() const { return _normals; }
+    // Replaces the normals.
+    void SetNormals(std::vector<Vector3> normals);
+    // Exchanges the normals with `normals` (same count as the positions).
+    void SwapNormals(std::vector<Vector3>& normals);
+    // Texture coordinates (same count as the positions, or empty).
+    const std::vector<Vector2>& UVs() const { return _uvs; }
+    // Replaces the texture coordinates.
+    void SetUVs(std::vector<Vector2> uvs);
+
+    // Number of submeshes.
+    int SubmeshCount() const { return static_cast<int>(_submeshes.size()); }
+    // Sets the number of submeshes (new ones are empty).
+    void SetSubmeshCount(int count);
+    // The triangle list of a submesh (three indices per triangle).
+    const std::vector<std::uint32_t>& Triangles(int submesh) const {
+        return _submeshes.at(static_cast<std::size_t>(submesh));
+    }
+    // Replaces a submesh's triangles; indices must lie below the vertex count (else std::out_of_range).
+    void SetTriangles(int submesh, std::vector<std::uint32_t> triangles);
+
+    // Normals from the triangles, each vertex averaging its faces.
+    void RecalculateNormals();
+    // Bounds from the positions.
+    void RecalculateBounds();
+    // The bounds last calculated (empty at the origin before).
+    const Bounds& GetBounds() const { return _bounds; }
+    // Removes everything.
+    void Clear();
+    // Rises with every change.
+    std::uint64_t Version() const { return _version; }
+
+private:
+    std::string _name;
+    std::vector<Vector3> _vertices;
+    std::vector<Vector3> _normals;
+    std::vector<Vector2> _uvs;
+    std::vector<std::vector<std::uint32_t>> _submeshes;
+    Bounds _bounds;
+    std::uint64_t _version = 1;
+};
+
+} // namespace engine::render

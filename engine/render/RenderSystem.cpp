@@ -1,0 +1,152 @@
+#include "engine/render/RenderSystem.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/ModelRenderer.h"
+#include "engine/render/PostProcessVolume.h"
+#include "engine/render/RenderMath.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/SceneLighting.h"
+#include "engine/render/Screen.h"
+
+#include <algorithm>
+
+namespace engine::render {
+
+namespace {
+
+bool DrawnTransparent(const Material& material) {
+    return material.Shader() == "Transparent" || material.Shader() == "Additive";
+}
+
+// Appends one item per submesh that has a material and triangles.
+void AddItems(ModelRenderer& renderer, RenderFrame& frame) {
+    const Mesh* mesh = renderer.DrawnMesh();
+    if (!mesh) return;
+    const auto& materials = renderer.SharedMaterials();
+    const int count = std::min(mesh->SubmeshCount(), static_cast<int>(materials.size()));
+    if (count == 0) return;
+    const glm::mat4 model = ModelMatrix(renderer.GetTransform());
+    for (int s = 0; s < count; ++s) {
+        const Material* material = materials[static_cast<std::size_t>(s)].get();
+        if (!material || mesh->Triangles(s).empty()) continue;
+        auto& list = DrawnTransparent(*material) ? frame.transparent : frame.opaque;
+        list.push_back({mesh, s, material, model, renderer.outlined});
+    }
+}
+
+void ApplyVolume(const PostProcessVolume& volume, PostData& post) {
+    const float weight = std::clamp(volume.weight, 0.0f, 1.0f);
+    if (const PostProcessOverride* colour = volume.profile.Find(PostEffects::ColorAdjustments);
+        colour && colour->active)
+        post.postExposure = colour->Get(PostEffects::PostExposure) * weight;
+    if (const PostProcessOverride* focus = volume.profile.Find(PostEffects::DepthOfField);
+        focus && focus->active) {
+        post.depthOfField = weight > 0.0f;
+        post.focusDistance = focus->Get(PostEffects::FocusDistance, post.focusDistance);
+        post.blurStrength = focus->Get(PostEffects::BlurStrength, post.blurStrength) * weight;
+    }
+}
+
+} // namespace
+
+RenderSystem::RenderSystem(RenderDevice* device, RenderSettings* settings, Screen* screen)
+    : _device(device ? device : &_headless), _settings(settings ? settings : &RenderSettings::Current()),
+      _screen(screen ? screen : &Screen::Current()) {}
+
+void RenderSystem::SetDevice(RenderDevice* device) {
+    _device = device ? device : &_headless;
+}
+
+void RenderSystem::OnRender(World& world) {
+    _device->Render(BuildFrame(world));
+}
+
+const RenderFrame& RenderSystem::BuildFrame(World& world) {
+    RenderFrame& frame = _frame;
+    frame.opaque.clear();
+    frame.transparent.clear();
+
+    Camera* camera = nullptr;
+    const Light* light = nullptr;
+    const SceneLighting* lighting = nullptr;
+    const PostProcessVolume* volume = nullptr;
+    for (const auto& scene : world.Scenes())
+        for (const auto& root : scene->Roots())
+            root->Walk(false, [&](const SceneObject& object) {
+                for (const auto& owned : object.Components()) {
+                    Component* component = owned.get();
+                    if (!component->Enabled()) continue;
+                    if (auto* renderer = dynamic_cast<ModelRenderer*>(component)) {
+                        AddItems(*renderer, frame);
+                    } else if (auto* c = dynamic_cast<Camera*>(component)) {
+                        if (!camera || c->depth > camera->depth) camera = c;
+                    } else if (auto* l = dynamic_cast<const Light*>(component)) {
+                        if (!light && l->kind == LightKind::Directional) light = l;
+                    } else if (auto* s = dynamic_cast<const SceneLighting*>(component)) {
+                        if (!lighting) lighting = s;
+                    } else if (auto* v = dynamic_cast<const PostProcessVolume*>(component)) {
+                        if (!volume || v->weight > volume->weight) volume = v;
+                    }
+                }
+                return true;
+            });
+
+    frame.width = _screen->Width();
+    frame.height = _screen->Height();
+    frame.renderScale = _settings->RenderScale();
+    frame.msaaSamples = _settings->EffectiveMsaaSamples(_device->MaxSamples());
+    frame.vSyncCount = _settings->VSyncCount();
+    frame.targetFrameRate = _settings->TargetFrameRate();
+    const bool dynamic = camera && camera->allowDynamicResolution;
+    frame.bufferWidthScale = dynamic ? _settings->BufferWidthScale() : 1.0f;
+    frame.bufferHeightScale = dynamic ? _settings->BufferHeightScale() : 1.0f;
+
+    frame.hasCamera = camera != nullptr;
+    frame.camera = CameraView();
+    if (camera) {
+        const Transform& transform = camera->GetTransform();
+        const float aspect =
+            frame.height > 0 ? static_cast<float>(frame.width) / static_cast<float>(frame.height) : 1.0f;
+        frame.camera.view = ViewMatrix(transform.Position(), transform.Rotation());
+        frame.camera.projection =
+            PerspectiveMatrix(camera->fieldOfView, aspect, camera->nearPlane, camera->farPlane);
+        frame.camera.position = transform.Position();
+        frame.camera.clearColor = camera->clearColor;
+        frame.camera.nearPlane = camera->nearPlane;
+        frame.camera.farPlane = camera->farPlane;
+    }
+
+    frame.light = LightData();
+    if (light) {
+        frame.light.direction = light->GetTransform().Forward();
+        frame.light.color = light->color;
+        frame.light.intensity = light->intensity;
+    } else {
+        // Without a directional light only the ambient light shows.
+        frame.light.intensity = 0.0f;
+    }
+
+    if (lighting) {
+        frame.ambient = lighting->ambientColor;
+        frame.fog = {lighting->fog, lighting->fogColor, lighting->fogStart, lighting->fogEnd};
+    } else {
+        static const RenderFrame defaults;
+        frame.ambient = defaults.ambient;
+        frame.fog = defaults.fog;
+    }
+
+    frame.post = PostData();
+    if (volume) ApplyVolume(*volume, frame.post);
+
+    // Back to front from the camera, so blending sees what lies behind first.
+    const glm::vec3 eye(frame.camera.position.x, frame.camera.position.y, frame.camera.position.z);
+    std::sort(frame.transparent.begin(), frame.transparent.end(), [&](const DrawItem& a, const DrawItem& b) {
+        const glm::vec3 da = glm::vec3(a.model[3]) - eye, db = glm::vec3(b.model[3]) - eye;
+        return glm::dot(da, da) > glm::dot(db, db);
+    });
+    return frame;
+}
+
+} // namespace engine::render
