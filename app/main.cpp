@@ -2,12 +2,22 @@
 // the frame loop. Arguments it does not know are left for the game's own command-line logic.
 
 #include "engine/backend/headless/HeadlessBackend.h"
+#include "engine/animation/AnimationSystem.h"
+#include "engine/backend/sdl/PngWriter.h"
+#include "engine/backend/sdl/SdlAudioDevice.h"
+#include "engine/backend/sdl/SdlBackend.h"
+#include "engine/backend/sdl/SdlScreen.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/input/InputSystem.h"
 #include "engine/math/Random.h"
 #include "engine/platform/AppConfig.h"
+#include "engine/physics/PhysicsSystem.h"
 #include "engine/platform/Application.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Screen.h"
 #include "game/GameStartup.h"
 
 #include <charconv>
@@ -26,6 +36,9 @@ struct Options {
     std::string dataDir;
     std::string contentDir;
     std::optional<std::uint32_t> seed;
+    int windowWidth = 540;
+    int windowHeight = 960;
+    std::string screenshot;
 };
 
 template <class T> bool ParseNumber(const std::string& text, T& out) {
@@ -61,6 +74,19 @@ std::optional<std::string> ParseOptions(const std::vector<std::string>& args, Op
             std::uint32_t n = 0;
             if (!v || !ParseNumber(*v, n)) return "--seed needs a whole number";
             options.seed = n;
+        } else if (a == "--window") {
+            auto v = value();
+            const std::size_t x = v ? v->find('x') : std::string::npos;
+            int w = 0, h = 0;
+            if (x == std::string::npos || !ParseNumber(v->substr(0, x), w) || !ParseNumber(v->substr(x + 1), h) ||
+                w <= 0 || h <= 0)
+                return "--window needs a size such as 540x960";
+            options.windowWidth = w;
+            options.windowHeight = h;
+        } else if (a == "--screenshot") {
+            auto v = value();
+            if (!v || v->empty()) return "--screenshot needs a file name";
+            options.screenshot = *v;
         }
     }
     return std::nullopt;
@@ -120,20 +146,67 @@ int main(int argc, char** argv) {
     engine::Assets::SetContentRoot(*content);
     if (options.seed) engine::Random::Seed(*options.seed);
 
-    // The window backend is not built yet: every run is headless for now, and a run without
-    // --frames stops after a short session instead of waiting for a window that never opens.
-    const long frames = options.frames.value_or(300);
-    engine::World world(std::make_unique<engine::HeadlessBackend>());
+    auto& settings = engine::render::RenderSettings::Current();
+    const auto qualityFile = *content / "config" / "quality.json";
+    if (std::filesystem::exists(qualityFile) && !settings.LoadQualityLevels(qualityFile)) return 1;
+
+    // A headless run never opens a window or touches GL; a windowed one without a display stops
+    // here with the one line that says so.
+    std::unique_ptr<engine::Backend> backend;
+    engine::SdlBackend* window = nullptr;
+    if (options.headless) {
+        backend = std::make_unique<engine::HeadlessBackend>();
+    } else {
+        std::string error;
+        auto sdl = engine::SdlBackend::Open({options.windowWidth, options.windowHeight, config->ProductName()}, error);
+        if (!sdl) return Fail(error);
+        window = sdl.get();
+        backend = std::move(sdl);
+    }
+    // A headless run stops after a short session unless told otherwise; a window runs until closed.
+    const long frames = options.frames.value_or(options.headless ? 300 : -1);
+
+    engine::World world(std::move(backend));
+    std::optional<engine::SdlScreen> screen;
+    if (window) {
+        screen.emplace(window->Window());
+        engine::render::Screen::Current().UseBackend(&*screen);
+    }
+    engine::render::RenderSystem renderer(window ? &window->Device() : nullptr);
+    world.AddSystem(renderer);
+    engine::input::InputSystem input(world);
+    engine::physics::PhysicsSystem physics(world);
+    engine::animation::AnimationSystem animation;
+    world.AddSystem(animation);
+    // Headless runs keep their audio clocks without a device; a window tries to open one.
+    std::unique_ptr<engine::audio::SdlAudioDevice> audio;
+    if (window) audio = engine::audio::SdlAudioDevice::Open();
+    auto teardown = [&] {
+        world.Shutdown();
+        audio.reset();
+        world.RemoveSystem(animation);
+        world.RemoveSystem(renderer);
+        engine::render::Screen::Current().UseBackend(nullptr);
+    };
+
     engine::Log::Info("Cave Paws started (content: " + content->string() + ")");
     Game::GameStartup game(world, *config, *content);
     if (!game.Start()) {
         // The loader has already written the one line that says what is wrong.
-        world.Shutdown();
+        teardown();
         return 1;
     }
-    for (long i = 0; i < frames && world.Step(); ++i) {
+    for (long i = 0; (frames < 0 || i < frames) && world.Step(); ++i) {
     }
-    world.Shutdown();
+    int status = 0;
+    if (!options.screenshot.empty()) {
+        std::string error;
+        if (!engine::WritePng(renderer.Device().ReadBack(), options.screenshot, error)) {
+            engine::Log::Error("Screenshot not written: " + error);
+            status = 1;
+        }
+    }
+    teardown();
     engine::Log::Info("Cave Paws stopped after " + std::to_string(world.FrameCount()) + " frames");
-    return 0;
+    return status;
 }

@@ -1,0 +1,78 @@
+#pragma once
+// The OpenGL 3.3 drawing device: a forward renderer into an off-screen target sized by the
+// render scale (multisampled when asked), then exposure, depth of field and the glitch passes,
+// then the finished picture copied to the window.
+
+#include "engine/backend/sdl/GlApi.h"
+#include "engine/backend/sdl/GlCaches.h"
+#include "engine/backend/sdl/GlPrograms.h"
+#include "engine/backend/sdl/GlTargets.h"
+#include "engine/render/RenderFrame.h"
+
+#include <memory>
+#include <string>
+
+namespace engine::gl {
+
+class GlDevice final : public render::RenderDevice {
+public:
+    // A device drawing through `gl` (which must outlive it) in the current context; null with a
+    // reason in `error` when the shaders do not build.
+    static std::unique_ptr<GlDevice> Create(const GlApi& gl, std::string& error);
+    ~GlDevice() override;
+    GlDevice(const GlDevice&) = delete;
+    GlDevice& operator=(const GlDevice&) = delete;
+
+    void Render(const render::RenderFrame& frame) override;
+    render::Image ReadBack() override;
+    int MaxSamples() const override { return _maxSamples; }
+
+    // The samples the last frame was drawn with, after clamping.
+    int SamplesInUse() const { return _targets.Samples(); }
+    // The off-screen target's size in the last frame.
+    int SceneWidth() const { return _targets.SceneWidth(); }
+    int SceneHeight() const { return _targets.SceneHeight(); }
+    // The swap interval and frame-rate cap the last frame asked for (the window applies them).
+    int RequestedVSyncCount() const { return _vsyncCount; }
+    int RequestedFrameRate() const { return _targetFrameRate; }
+    // Meshes held on the GPU.
+    std::size_t CachedMeshes() const { return _meshes.Size(); }
+
+    // The samples a request turns into: 1, 2, 4 or 8, at most what the device offers.
+    static int ClampSamples(int requested, int offered);
+
+private:
+    explicit GlDevice(const GlApi& gl);
+    void DrawScene(const render::RenderFrame& frame);
+    void DrawItem(const render::DrawItem& item, const SceneProgram& program, const glm::mat4& viewProjection,
+                  const render::RenderFrame& frame);
+    void UseSceneProgram(const SceneProgram& program, const glm::mat4& viewProjection,
+                         const render::RenderFrame& frame);
+    void BindTexture(GLuint texture);
+    void PostProcess(const render::RenderFrame& frame);
+    int GlitchPasses(const render::RenderFrame& frame, const render::Material* materials[2]) const;
+    void PresentToWindow(int width, int height);
+
+    const GlApi& _gl;
+    Programs _programs;
+    GlTargets _targets;
+    GlMeshCache _meshes;
+    GlTextureCache _textures;
+    GLuint _emptyArray = 0;
+    GLuint _whiteTexture = 0;
+    int _maxSamples = 1;
+    int _vsyncCount = 1;
+    int _targetFrameRate = -1;
+    std::uint64_t _frame = 0;
+    int _loggedSampleRequest = 0;
+    bool _loggedTargetFailure = false;
+    bool _loggedGlError = false;
+
+    // What is bound now, so repeated items skip redundant calls.
+    GLuint _boundProgram = 0;
+    GLuint _boundArray = 0;
+    GLuint _boundTexture = 0;
+    std::uint64_t _programFrame[3] = {0, 0, 0};
+};
+
+} // namespace engine::gl

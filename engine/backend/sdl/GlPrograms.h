@@ -1,0 +1,64 @@
+#pragma once
+// The renderer's shader programs and the uniform locations it sets on them.
+
+#include "engine/backend/sdl/GlApi.h"
+
+#include <string>
+
+namespace engine::gl {
+
+// A program drawing scene geometry (lit, unlit, outline).
+struct SceneProgram {
+    GLuint id = 0;
+    GLint viewProjection = -1;
+    GLint model = -1;
+    GLint normalMatrix = -1;
+    GLint cameraPosition = -1;
+    GLint lightDirection = -1;
+    GLint lightColor = -1;
+    GLint ambient = -1;
+    GLint fogColor = -1;
+    GLint fog = -1; // start, end, enabled
+    GLint fogToBlack = -1;
+    GLint color = -1;
+    GLint baseMap = -1;
+    GLint outlineWidth = -1;
+};
+
+// The full-screen pass for exposure and depth of field.
+struct CompositeProgram {
+    GLuint id = 0;
+    GLint scene = -1;
+    GLint depth = -1;
+    GLint exposure = -1;
+    GLint depthOfField = -1;
+    GLint focus = -1; // focus distance, blur strength, near, far
+    GLint texel = -1;
+};
+
+// The full-screen glitch pass.
+struct GlitchProgram {
+    GLuint id = 0;
+    GLint source = -1;
+    GLint size = -1;
+    GLint intensity = -1;
+    GLint scanLines = -1;
+    GLint pixelation = -1;
+    GLint time = -1;
+};
+
+// Every program, compiled and linked together.
+struct Programs {
+    SceneProgram lit;
+    SceneProgram unlit;
+    SceneProgram outline;
+    CompositeProgram composite;
+    GlitchProgram glitch;
+};
+
+// Builds every program; false with the compiler's or linker's message in `error`.
+bool BuildPrograms(const GlApi& gl, Programs& out, std::string& error);
+// Deletes the programs made by BuildPrograms.
+void DeletePrograms(const GlApi& gl, Programs& programs);
+
+} // namespace engine::gl

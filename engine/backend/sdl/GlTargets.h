@@ -1,0 +1,69 @@
+#pragma once
+// The off-screen framebuffers of one frame: the scene target (multisampled when asked), its
+// resolved colour and depth, two post-processing buffers and the finished picture.
+
+#include "engine/backend/sdl/GlApi.h"
+
+#include <string>
+
+namespace engine::gl {
+
+// A framebuffer with one colour texture (and, for the scene, a depth texture).
+struct ColorTarget {
+    GLuint framebuffer = 0;
+    GLuint color = 0;
+    GLuint depth = 0;
+};
+
+class GlTargets {
+public:
+    explicit GlTargets(const GlApi& gl) : _gl(gl) {}
+    ~GlTargets() { Release(); }
+    GlTargets(const GlTargets&) = delete;
+    GlTargets& operator=(const GlTargets&) = delete;
+
+    // Makes the buffers match these sizes and sample count (re-created only when they change);
+    // false with a reason when the framebuffers are incomplete.
+    bool Ensure(int sceneWidth, int sceneHeight, int samples, int finalWidth, int finalHeight,
+                std::string& error);
+    // Deletes every buffer.
+    void Release();
+
+    // Where the scene is drawn: the multisampled buffer, or the resolved one without multisampling.
+    GLuint SceneFramebuffer() const { return _samples > 1 ? _multisampled : _resolved.framebuffer; }
+    // Copies the multisampled colour (and depth, when asked) into the resolved textures.
+    void Resolve(bool depth) const;
+    // The scene's colour and depth textures after Resolve.
+    const ColorTarget& Resolved() const { return _resolved; }
+    // The two buffers post-processing passes alternate between (scene size).
+    const ColorTarget& Post(int index) const { return _post[index & 1]; }
+    // The finished picture at the window's size.
+    const ColorTarget& Final() const { return _final; }
+
+    int SceneWidth() const { return _sceneWidth; }
+    int SceneHeight() const { return _sceneHeight; }
+    int FinalWidth() const { return _finalWidth; }
+    int FinalHeight() const { return _finalHeight; }
+    int Samples() const { return _samples; }
+
+private:
+    GLuint MakeTexture(GLint internalFormat, GLenum format, GLenum type, int width, int height, GLint filter);
+    bool MakeColorTarget(ColorTarget& target, GLint internalFormat, int width, int height, bool depth,
+                         std::string& error);
+    void ReleaseTarget(ColorTarget& target);
+
+    const GlApi& _gl;
+    int _sceneWidth = 0;
+    int _sceneHeight = 0;
+    int _samples = 0;
+    int _finalWidth = 0;
+    int _finalHeight = 0;
+    GLuint _multisampled = 0;
+    GLuint _multisampledColor = 0;
+    GLuint _multisampledDepth = 0;
+    ColorTarget _resolved;
+    ColorTarget _post[2];
+    ColorTarget _final;
+};
+
+} // namespace engine::gl

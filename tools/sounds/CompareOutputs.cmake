@@ -1,0 +1,20 @@
+# Runs the sound generator into a scratch folder and fails when any WAV it writes differs
+# from the committed one: a recipe changed without regenerating, or the output drifted.
+# cmake -DEXE=<cave-paws-sounds> -DWORK=<scratch> -DCONTENT=<content/assets/Audio> -P CompareOutputs.cmake
+file(REMOVE_RECURSE ${WORK})
+execute_process(COMMAND ${EXE} ${WORK} RESULT_VARIABLE result OUTPUT_QUIET)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "the sound generator failed (${result})")
+endif()
+file(GLOB_RECURSE written RELATIVE ${WORK} ${WORK}/*.wav)
+list(LENGTH written count)
+if(count EQUAL 0)
+  message(FATAL_ERROR "the sound generator wrote no WAV files")
+endif()
+foreach(name ${written})
+  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${WORK}/${name} ${CONTENT}/${name} RESULT_VARIABLE differs)
+  if(NOT differs EQUAL 0)
+    message(FATAL_ERROR "${name} differs from the committed file: run cave-paws-sounds content/assets/Audio")
+  endif()
+endforeach()
+message(STATUS "${count} generated sounds match the committed ones")
