@@ -159,27 +159,25 @@ int Animator::GetInteger(int nameHash) const {
     return 0;
 }
 
-void Animator::Play(int stateHash, int layer, float normalizedTime) {
+int Animator::StateToEnter(int stateHash, int layer) {
     EnsureBound();
-    if (!CheckLayer(layer)) return;
+    if (!CheckLayer(layer)) return -1;
     const int state = FindState(stateHash);
-    if (state < 0) {
-        Log::Warning("Animator on '" + Name() + "' has no state " + std::to_string(stateHash), this);
-        return;
-    }
+    if (state < 0) Log::Warning("Animator on '" + Name() + "' has no state " + std::to_string(stateHash), this);
+    return state;
+}
+
+void Animator::Play(int stateHash, int layer, float normalizedTime) {
+    const int state = StateToEnter(stateHash, layer);
+    if (state < 0) return;
     _fading = false;
     _current = {state, normalizedTime * _states[static_cast<std::size_t>(state)].clipLength};
 }
 
 void Animator::CrossFade(int stateHash, float normalizedTransitionDuration, int layer,
                          float normalizedTimeOffset) {
-    EnsureBound();
-    if (!CheckLayer(layer)) return;
-    const int state = FindState(stateHash);
-    if (state < 0) {
-        Log::Warning("Animator on '" + Name() + "' has no state " + std::to_string(stateHash), this);
-        return;
-    }
+    const int state = StateToEnter(stateHash, layer);
+    if (state < 0) return;
     const float duration = normalizedTransitionDuration * StateLength(state);
     if (!(duration > 0.0f) || _current.state < 0) {
         Play(stateHash, layer, normalizedTimeOffset);

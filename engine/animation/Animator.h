@@ -104,6 +104,8 @@ private:
     void EnsureBound() const { const_cast<Animator*>(this)->EnsureBound(); }
     void Bind(std::shared_ptr<const AnimatorController> bound);
     bool CheckLayer(int layer) const;
+    // The state a Play or CrossFade enters, or -1 (logged) for a bad layer or an unknown state.
+    int StateToEnter(int stateHash, int layer);
     int FindState(int hash) const;
     float StateLength(int state) const;
     float Normalized(const Playhead& playhead) const;
