@@ -116,6 +116,12 @@ float& Axis(Vector3& v, ChannelKind kind, ChannelKind first) {
     return axis == 0 ? v.x : axis == 1 ? v.y : v.z;
 }
 
+// The vector with the channel's axis replaced by the channel's value.
+Vector3 WithAxis(Vector3 v, const PoseValue& channel, ChannelKind first) {
+    Axis(v, channel.kind, first) = channel.value;
+    return v;
+}
+
 } // namespace
 
 void SampleClip(const AnimationClip& clip, float clipTime, SceneObject& root, Pose& out) {
@@ -205,12 +211,9 @@ void ApplyPose(const Pose& pose) {
         switch (channel.kind) {
         case ChannelKind::PositionX:
         case ChannelKind::PositionY:
-        case ChannelKind::PositionZ: {
-            Vector3 v = transform.LocalPosition();
-            Axis(v, channel.kind, ChannelKind::PositionX) = channel.value;
-            transform.SetLocalPosition(v);
+        case ChannelKind::PositionZ:
+            transform.SetLocalPosition(WithAxis(transform.LocalPosition(), channel, ChannelKind::PositionX));
             break;
-        }
         case ChannelKind::EulerX:
         case ChannelKind::EulerY:
         case ChannelKind::EulerZ: {
@@ -223,12 +226,9 @@ void ApplyPose(const Pose& pose) {
         }
         case ChannelKind::ScaleX:
         case ChannelKind::ScaleY:
-        case ChannelKind::ScaleZ: {
-            Vector3 v = transform.LocalScale();
-            Axis(v, channel.kind, ChannelKind::ScaleX) = channel.value;
-            transform.SetLocalScale(v);
+        case ChannelKind::ScaleZ:
+            transform.SetLocalScale(WithAxis(transform.LocalScale(), channel, ChannelKind::ScaleX));
             break;
-        }
         case ChannelKind::BlendShape:
             if (auto* renderer = ShapeRenderer(channel))
                 renderer->SetBlendShapeWeight(channel.index, channel.value);
