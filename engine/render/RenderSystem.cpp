@@ -2,8 +2,10 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DecalProjector.h"
 #include "engine/render/Light.h"
 #include "engine/render/ModelRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/PostProcessVolume.h"
 #include "engine/render/RenderMath.h"
 #include "engine/render/RenderSettings.h"
@@ -51,6 +53,35 @@ void ApplyVolume(const PostProcessVolume& volume, PostData& post) {
 
 } // namespace
 
+void RenderSystem::AddEffects(const Camera* camera, RenderFrame& frame) {
+    // Particles face the drawing camera, so their quads are built only once it is known.
+    const Vector3 right = camera ? camera->GetTransform().Right() : Vector3::Right;
+    const Vector3 up = camera ? camera->GetTransform().Up() : Vector3::Up;
+    for (ParticleSystem* system : _particleSystems) {
+        if (system->ParticleCount() == 0) continue;
+        system->BuildMesh(right, up);
+        const Mesh& mesh = system->DrawnMesh();
+        const glm::mat4 model =
+            ModelMatrix(system->GetTransform().Position(), Quaternion::Identity, Vector3::One);
+        for (int band = 0; band < mesh.SubmeshCount(); ++band) {
+            const Material* material = system->BandMaterial(band);
+            if (!material || mesh.Triangles(band).empty()) continue;
+            auto& list = DrawnTransparent(*material) ? frame.transparent : frame.opaque;
+            list.push_back({&mesh, band, material, model, false});
+        }
+    }
+    for (DecalProjector* decal : _decals) {
+        const Material* material = decal->GetMaterial();
+        if (!material) continue;
+        const Mesh& mesh = decal->DrawnMesh();
+        auto& list = DrawnTransparent(*material) ? frame.transparent : frame.opaque;
+        list.push_back({&mesh, 0, material, decal->ModelMatrix(), false});
+    }
+    // Components may be gone by the next frame.
+    _particleSystems.clear();
+    _decals.clear();
+}
+
 RenderSystem::RenderSystem(RenderDevice* device, RenderSettings* settings, Screen* screen)
     : _device(device ? device : &_headless), _settings(settings ? settings : &RenderSettings::Current()),
       _screen(screen ? screen : &Screen::Current()) {}
@@ -67,6 +98,8 @@ const RenderFrame& RenderSystem::BuildFrame(World& world) {
     RenderFrame& frame = _frame;
     frame.opaque.clear();
     frame.transparent.clear();
+    _particleSystems.clear();
+    _decals.clear();
 
     Camera* camera = nullptr;
     const Light* light = nullptr;
@@ -80,6 +113,10 @@ const RenderFrame& RenderSystem::BuildFrame(World& world) {
                     if (!component->Enabled()) continue;
                     if (auto* renderer = dynamic_cast<ModelRenderer*>(component)) {
                         AddItems(*renderer, frame);
+                    } else if (auto* p = dynamic_cast<ParticleSystem*>(component)) {
+                        if (p->renderer.enabled) _particleSystems.push_back(p);
+                    } else if (auto* d = dynamic_cast<DecalProjector*>(component)) {
+                        _decals.push_back(d);
                     } else if (auto* c = dynamic_cast<Camera*>(component)) {
                         if (!camera || c->depth > camera->depth) camera = c;
                     } else if (auto* l = dynamic_cast<const Light*>(component)) {
@@ -136,6 +173,8 @@ const RenderFrame& RenderSystem::BuildFrame(World& world) {
         frame.ambient = defaults.ambient;
         frame.fog = defaults.fog;
     }
+
+    AddEffects(camera, frame);
 
     frame.post = PostData();
     if (volume) ApplyVolume(*volume, frame.post);

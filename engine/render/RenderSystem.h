@@ -8,8 +8,13 @@
 #include "engine/render/HeadlessRenderDevice.h"
 #include "engine/render/RenderFrame.h"
 
+#include <vector>
+
 namespace engine::render {
 
+class Camera;
+class DecalProjector;
+class ParticleSystem;
 class RenderSettings;
 class Screen;
 
@@ -33,11 +38,16 @@ public:
     const RenderFrame& Frame() const { return _frame; }
 
 private:
+    // Puts this frame's particle systems and decals into the frame.
+    void AddEffects(const Camera* camera, RenderFrame& frame);
+
     HeadlessRenderDevice _headless;
     RenderDevice* _device;
     RenderSettings* _settings;
     Screen* _screen;
     RenderFrame _frame;
+    std::vector<ParticleSystem*> _particleSystems; // this frame's, rebuilt facing the camera
+    std::vector<DecalProjector*> _decals;
 };
 
 } // namespace engine::render

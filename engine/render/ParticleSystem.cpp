@@ -1,0 +1,296 @@
+#include "engine/render/ParticleSystem.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Random.h"
+#include "engine/reflect/Reflect.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine::render {
+
+ENGINE_REFLECT(ParticleSystem, "Engine.Render.ParticleSystem", Component) {
+    type.Field("main", &ParticleSystem::main);
+    type.Field("emission", &ParticleSystem::emission);
+    type.Field("shape", &ParticleSystem::shape);
+    type.Field("velocityOverLifetime", &ParticleSystem::velocityOverLifetime);
+    type.Field("colorOverLifetime", &ParticleSystem::colorOverLifetime);
+    type.Field("sizeOverLifetime", &ParticleSystem::sizeOverLifetime);
+    type.Field("rotationOverLifetime", &ParticleSystem::rotationOverLifetime);
+    type.Field("forceOverLifetime", &ParticleSystem::forceOverLifetime);
+    type.Field("textureSheetAnimation", &ParticleSystem::textureSheetAnimation);
+    type.Field("trails", &ParticleSystem::trails);
+    type.Field("lights", &ParticleSystem::lights);
+    type.Field("noise", &ParticleSystem::noise);
+    type.Field("collision", &ParticleSystem::collision);
+    type.Field("trigger", &ParticleSystem::trigger);
+    type.Field("subEmitters", &ParticleSystem::subEmitters);
+    type.Field("renderer", &ParticleSystem::renderer);
+}
+
+namespace {
+
+constexpr float Gravity = 9.81f;
+
+float Age01(const Particle& p) {
+    return p.lifetime > 0.0f ? std::clamp(p.age / p.lifetime, 0.0f, 1.0f) : 1.0f;
+}
+
+} // namespace
+
+void ParticleSystem::CreationStep() {
+    Reserve();
+    if (main.playOnCreation) Play(false);
+}
+
+void ParticleSystem::FrameStep() {
+    Simulate(Time::FrameTime());
+}
+
+void ParticleSystem::Reserve() {
+    const auto capacity = static_cast<std::size_t>(std::max(main.maxParticles, 0));
+    if (_particles.size() == capacity) return;
+    // Capacity changes only here, never during simulation; live particles past it are dropped.
+    _particles.resize(capacity);
+    _count = std::min(_count, static_cast<int>(capacity));
+}
+
+void ParticleSystem::ForChildren(bool withChildren, void (ParticleSystem::*step)()) {
+    if (!withChildren || !Created()) {
+        (this->*step)();
+        return;
+    }
+    for (ParticleSystem* system : Owner().FindAllInChildren<ParticleSystem>(true))
+        (system->*step)();
+}
+
+void ParticleSystem::StartEmitting() {
+    Reserve();
+    if (!_emitting) {
+        // A start after a stop begins a new cycle; Play while emitting changes nothing.
+        _time = 0.0f;
+        _emitDebt = 0.0f;
+        EmitBursts(-1.0f, 0.0f);
+    }
+    _emitting = true;
+}
+
+void ParticleSystem::StopOnly() {
+    _emitting = false;
+}
+
+void ParticleSystem::ClearOnly() {
+    _count = 0;
+}
+
+void ParticleSystem::Play(bool withChildren) {
+    ForChildren(withChildren, &ParticleSystem::StartEmitting);
+}
+
+void ParticleSystem::Stop(bool withChildren, ParticleStopBehavior behavior) {
+    ForChildren(withChildren, &ParticleSystem::StopOnly);
+    if (behavior == ParticleStopBehavior::StopEmittingAndClear)
+        ForChildren(withChildren, &ParticleSystem::ClearOnly);
+}
+
+void ParticleSystem::Clear(bool withChildren) {
+    ForChildren(withChildren, &ParticleSystem::ClearOnly);
+}
+
+void ParticleSystem::Emit(int count, const ParticleEmitOverrides& overrides) {
+    Reserve();
+    for (int i = 0; i < count && _count < static_cast<int>(_particles.size()); ++i)
+        EmitOne(overrides);
+}
+
+void ParticleSystem::EmitOne(const ParticleEmitOverrides& overrides) {
+    Vector3 position;
+    Vector3 direction = Vector3::Forward;
+    if (shape.enabled) {
+        switch (shape.shape) {
+        case EmitterShape::Sphere:
+            direction = Random::OnUnitSphere();
+            position = direction * (shape.radius * Random::Value());
+            break;
+        case EmitterShape::Cone: {
+            const Vector2 disc = Random::InsideUnitCircle();
+            const float spread = std::tan(shape.angle * 3.14159265f / 180.0f);
+            position = Vector3(disc.x * shape.radius, disc.y * shape.radius, 0.0f);
+            direction = Vector3(disc.x * spread, disc.y * spread, 1.0f).Normalized();
+            break;
+        }
+        case EmitterShape::Box:
+            position = Vector3(Random::Range(-0.5f, 0.5f) * shape.boxSize.x,
+                               Random::Range(-0.5f, 0.5f) * shape.boxSize.y,
+                               Random::Range(-0.5f, 0.5f) * shape.boxSize.z);
+            break;
+        }
+    }
+    Vector3 velocity = direction * main.startSpeed;
+    const bool world = main.simulationSpace == ParticleSpace::World;
+    const bool attached = Created();
+    if (world && attached) {
+        position = GetTransform().TransformPoint(position);
+        velocity = GetTransform().TransformDirection(velocity);
+    }
+    // Overrides are world values; a local system keeps them relative to its object.
+    if (overrides.position)
+        position = world || !attached ? *overrides.position
+                                      : GetTransform().InverseTransformPoint(*overrides.position);
+    if (overrides.velocity)
+        velocity = world || !attached ? *overrides.velocity
+                                      : GetTransform().InverseTransformDirection(*overrides.velocity);
+
+    Particle& p = _particles[static_cast<std::size_t>(_count++)];
+    p.position = position;
+    p.velocity = velocity;
+    p.startSize = overrides.size.value_or(main.startSize);
+    p.size = p.startSize;
+    p.color = overrides.color.value_or(main.startColor);
+    p.rotation = main.startRotation;
+    p.age = 0.0f;
+    p.lifetime = main.startLifetime;
+}
+
+void ParticleSystem::EmitBursts(float from, float to) {
+    if (!emission.enabled) return;
+    for (const ParticleBurst& burst : emission.bursts)
+        if (burst.time > from && burst.time <= to) Emit(burst.count);
+}
+
+Color ParticleSystem::ColorAt(const Particle& p) const {
+    if (!colorOverLifetime.enabled) return p.color;
+    return p.color * Color::Lerp(colorOverLifetime.startColor, colorOverLifetime.endColor, Age01(p));
+}
+
+void ParticleSystem::Simulate(float seconds) {
+    if (seconds <= 0.0f) return;
+    Reserve();
+    const bool local = main.simulationSpace == ParticleSpace::Local && Created();
+    auto toSpace = [&](const Vector3& v, ParticleSpace space) {
+        if (local && space == ParticleSpace::World) return GetTransform().InverseTransformDirection(v);
+        if (!local && space == ParticleSpace::Local && Created()) return GetTransform().TransformDirection(v);
+        return v;
+    };
+    const Vector3 gravity =
+        toSpace(Vector3(0.0f, -Gravity * main.gravityModifier, 0.0f), ParticleSpace::World);
+    const Vector3 force =
+        forceOverLifetime.enabled ? toSpace(forceOverLifetime.force, forceOverLifetime.space) : Vector3();
+    const Vector3 drift = velocityOverLifetime.enabled
+                              ? toSpace(velocityOverLifetime.velocity, velocityOverLifetime.space)
+                              : Vector3();
+
+    // Age and move the live ones; the dead are replaced by the last live particle.
+    for (int i = 0; i < _count;) {
+        Particle& p = _particles[static_cast<std::size_t>(i)];
+        p.age += seconds;
+        if (p.age >= p.lifetime) {
+            p = _particles[static_cast<std::size_t>(--_count)];
+            continue;
+        }
+        p.velocity += (gravity + force) * seconds;
+        p.position += (p.velocity + drift) * seconds;
+        if (rotationOverLifetime.enabled) p.rotation += rotationOverLifetime.angularVelocity * seconds;
+        const float t = Age01(p);
+        p.size = sizeOverLifetime.enabled
+                     ? p.startSize * (sizeOverLifetime.startMultiplier +
+                                      (sizeOverLifetime.endMultiplier - sizeOverLifetime.startMultiplier) * t)
+                     : p.startSize;
+        ++i;
+    }
+
+    if (!_emitting) return;
+    float from = _time;
+    float to = _time + seconds;
+    const float duration = std::max(main.duration, 0.0001f);
+    if (emission.enabled) {
+        _emitDebt += emission.rateOverTime * seconds;
+        const int whole = static_cast<int>(_emitDebt);
+        _emitDebt -= static_cast<float>(whole);
+        Emit(whole);
+    }
+    while (to >= duration) {
+        EmitBursts(from, duration);
+        if (!main.looping) {
+            _time = duration;
+            _emitting = false;
+            return;
+        }
+        to -= duration;
+        from = -1.0f; // bursts at time 0 of the new cycle fire too
+    }
+    EmitBursts(from, to);
+    _time = to;
+}
+
+Vector3 ParticleSystem::WorldPosition(const Particle& particle) const {
+    if (main.simulationSpace == ParticleSpace::Local && Created())
+        return GetTransform().TransformPoint(particle.position);
+    return particle.position;
+}
+
+const Material* ParticleSystem::BandMaterial(int band) const {
+    if (band < 0 || band >= BandCount) return nullptr;
+    return _bands[static_cast<std::size_t>(band)].get();
+}
+
+void ParticleSystem::BuildMesh(const Vector3& cameraRight, const Vector3& cameraUp) {
+    // Colours come from the material (the mesh has none), so particles are sorted into bands by
+    // age; every particle of a band shares that band's colour.
+    const Vector3 origin = Created() ? GetTransform().Position() : Vector3();
+    const std::size_t vertexCount = static_cast<std::size_t>(_count) * 4;
+    _vertices.resize(vertexCount);
+    _uvs.resize(vertexCount);
+    for (auto& list : _triangles)
+        list.clear();
+    Color bandColor[BandCount];
+    for (int b = 0; b < BandCount; ++b) {
+        Particle probe;
+        probe.lifetime = 1.0f;
+        probe.age = (static_cast<float>(b) + 0.5f) / static_cast<float>(BandCount);
+        probe.color = main.startColor;
+        bandColor[b] = ColorAt(probe) * renderer.materialColor;
+    }
+    for (int i = 0; i < _count; ++i) {
+        const Particle& p = _particles[static_cast<std::size_t>(i)];
+        const float half = p.size * 0.5f;
+        Vector3 right = cameraRight * half, up = cameraUp * half;
+        if (p.rotation != 0.0f) {
+            const float r = p.rotation * 3.14159265f / 180.0f, c = std::cos(r), s = std::sin(r);
+            const Vector3 r2 = right * c + up * s, u2 = up * c - right * s;
+            right = r2;
+            up = u2;
+        }
+        const Vector3 centre = WorldPosition(p) - origin;
+        const std::size_t v = static_cast<std::size_t>(i) * 4;
+        _vertices[v] = centre - right - up;
+        _vertices[v + 1] = centre - right + up;
+        _vertices[v + 2] = centre + right + up;
+        _vertices[v + 3] = centre + right - up;
+        _uvs[v] = Vector2(0.0f, 0.0f);
+        _uvs[v + 1] = Vector2(0.0f, 1.0f);
+        _uvs[v + 2] = Vector2(1.0f, 1.0f);
+        _uvs[v + 3] = Vector2(1.0f, 0.0f);
+        const int band = std::min(static_cast<int>(Age01(p) * BandCount), BandCount - 1);
+        auto& tris = _triangles[static_cast<std::size_t>(band)];
+        const auto base = static_cast<std::uint32_t>(v);
+        for (std::uint32_t k : {0u, 1u, 2u, 0u, 2u, 3u})
+            tris.push_back(base + k);
+    }
+    _mesh.SetSubmeshCount(0);
+    _mesh.SetVertices(_vertices);
+    _mesh.SetUVs(_uvs);
+    _mesh.SetSubmeshCount(BandCount);
+    for (int b = 0; b < BandCount; ++b) {
+        auto& material = _bands[static_cast<std::size_t>(b)];
+        if (!material || material->Shader() != renderer.shader)
+            material = std::make_unique<Material>(renderer.shader, "Particles");
+        if (material->MainColor() != bandColor[b]) material->SetMainColor(bandColor[b]);
+        _mesh.SetTriangles(b, _triangles[static_cast<std::size_t>(b)]);
+    }
+    _mesh.RecalculateBounds();
+}
+
+} // namespace engine::render

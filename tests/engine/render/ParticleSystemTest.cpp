@@ -1,0 +1,254 @@
+#include "engine/render/ParticleSystem.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/reflect/Reflect.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/serialize/JsonRead.h"
+#include "engine/serialize/JsonWrite.h"
+#include "engine/testing/TestWorld.h"
+#include "tests/engine/math/MathAssertions.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+
+namespace {
+
+using engine::Color;
+using engine::SceneObject;
+using engine::Vector3;
+using engine::reflect::FieldInfo;
+using engine::reflect::TypeOf;
+using engine::reflect::ValueKind;
+using engine::reflect::ValueType;
+using engine::serialize::ToPlainJson;
+using namespace engine::render;
+
+// Gives every setting reachable from a value a value other than its default.
+void Fill(const ValueType& type, void* value, int& seed) {
+    ++seed;
+    const float f = 0.25f * static_cast<float>(seed);
+    switch (type.Kind()) {
+    case ValueKind::Bool:
+        *static_cast<bool*>(value) = !*static_cast<bool*>(value);
+        break;
+    case ValueKind::Int32:
+        *static_cast<std::int32_t*>(value) += 3 + seed;
+        break;
+    case ValueKind::Float:
+        *static_cast<float*>(value) += 0.5f + f;
+        break;
+    case ValueKind::String:
+        *static_cast<std::string*>(value) += "#" + std::to_string(seed);
+        break;
+    case ValueKind::Enum:
+        type.enumSet(value, type.enumGet(value) == 1 ? 2 : 1);
+        break;
+    case ValueKind::Vector3:
+        *static_cast<Vector3*>(value) += Vector3(1.0f + f, 2.0f, -f);
+        break;
+    case ValueKind::Color:
+        *static_cast<Color*>(value) = Color(0.1f, 0.2f + 0.01f * f, 0.3f, 0.4f);
+        break;
+    case ValueKind::List:
+        type.list.resize(value, 2);
+        for (std::size_t i = 0; i < 2; ++i)
+            Fill(type.Element(), type.list.at(value, i), seed);
+        break;
+    case ValueKind::Record:
+        type.Record().ForEachField(
+            value, [&](const FieldInfo& field, void* address) { Fill(field.Type(), address, seed); });
+        break;
+    default:
+        FAIL() << "a module setting of a kind the filler does not know: " << type.TypeName();
+    }
+}
+
+class ParticleSystemTest : public ::testing::Test {
+protected:
+    engine::testing::TestWorld world{0.1};
+
+    ParticleSystem& AddSystem(const char* name = "Particles", SceneObject* parent = nullptr) {
+        SceneObject& object = world->CreateObject(name, parent);
+        auto& system = object.Attach<ParticleSystem>();
+        system.Stop(false, ParticleStopBehavior::StopEmittingAndClear);
+        system.main.startLifetime = 100.0f;
+        system.main.duration = 2.0f;
+        system.main.looping = false;
+        system.emission.rateOverTime = 0.0f;
+        return system;
+    }
+};
+
+TEST_F(ParticleSystemTest, EveryModuleCopiesSettingBySettingThroughTheRegistry) {
+    ParticleSystem& source = AddSystem("Source");
+    ParticleSystem& target = AddSystem("Target");
+    const auto& type = TypeOf<ParticleSystem>();
+    int seed = 0, groups = 0;
+    std::map<std::string, engine::serialize::Json> before;
+    type.ForEachField(static_cast<void*>(&source), [&](const FieldInfo& module, void* address) {
+        ASSERT_EQ(module.Type().Kind(), ValueKind::Record) << module.Name();
+        before[module.Name()] = ToPlainJson(module.Type(), address);
+        Fill(module.Type(), address, seed);
+        ++groups;
+    });
+    EXPECT_EQ(groups, 16);
+
+    // Copy one setting at a time, as a tool would.
+    type.ForEachField(static_cast<const void*>(&source), [&](const FieldInfo& module, const void* from) {
+        void* to = module.Address(&target);
+        module.Type().Record().ForEachField(from, [&](const FieldInfo& setting, const void* value) {
+            engine::serialize::ReadValue(ToPlainJson(setting.Type(), value), setting.Type(),
+                                         setting.Address(to), {});
+        });
+    });
+
+    type.ForEachField(static_cast<const void*>(&source), [&](const FieldInfo& module, const void* from) {
+        const auto copied = ToPlainJson(module.Type(), module.Address(&target));
+        EXPECT_EQ(copied, ToPlainJson(module.Type(), from)) << module.Name();
+        // Every setting was changed, so a setting the copy missed would show above.
+        for (const auto& [name, value] : before[module.Name()].items())
+            EXPECT_NE(copied[name], value) << module.Name() << "." << name;
+    });
+    ASSERT_EQ(target.emission.bursts.size(), 2u);
+    EXPECT_EQ(target.emission.bursts[1].count, source.emission.bursts[1].count);
+    EXPECT_EQ(target.subEmitters.emitters[0].emitter, source.subEmitters.emitters[0].emitter);
+}
+
+TEST_F(ParticleSystemTest, EmitsAtItsRateAndFiresBurstsOncePerCycle) {
+    ParticleSystem& system = AddSystem();
+    system.emission.rateOverTime = 10.0f; // one per 0.1 s frame
+    system.emission.bursts = {{0.55f, 5}};
+    system.Play(false);
+
+    world.StepFrames(5);
+    EXPECT_EQ(system.ParticleCount(), 5);
+    world.StepFrames(1);
+    EXPECT_EQ(system.ParticleCount(), 6 + 5);
+    world.StepFrames(4);
+    EXPECT_EQ(system.ParticleCount(), 10 + 5);
+    // The cycle ends at 2 s without looping: emission stops, the particles live on.
+    world.StepFrames(15);
+    const int atEnd = system.ParticleCount();
+    EXPECT_GE(atEnd, 19 + 5);
+    EXPECT_LE(atEnd, 20 + 5);
+    EXPECT_FALSE(system.IsEmitting());
+    EXPECT_TRUE(system.IsPlaying());
+    world.StepFrames(5);
+    EXPECT_EQ(system.ParticleCount(), atEnd);
+}
+
+TEST_F(ParticleSystemTest, LoopingRepeatsTheBurstAtTheStartOfEachCycle) {
+    ParticleSystem& system = AddSystem();
+    system.main.looping = true;
+    system.main.duration = 1.0f;
+    system.emission.bursts = {{0.0f, 5}};
+    system.Play(false);
+    EXPECT_EQ(system.ParticleCount(), 5); // at once, not a frame later
+    world.StepFrames(5);
+    EXPECT_EQ(system.ParticleCount(), 5);
+    world.StepFrames(10);
+    EXPECT_EQ(system.ParticleCount(), 10);
+}
+
+TEST_F(ParticleSystemTest, ParticlesDieAfterTheirLifetimeAndTheArrayNeverGrows) {
+    ParticleSystem& system = AddSystem();
+    system.main.startLifetime = 0.35f;
+    system.main.maxParticles = 4;
+    system.Emit(10);
+    EXPECT_EQ(system.ParticleCount(), 4); // capped at the capacity
+    world.StepFrames(3);
+    EXPECT_EQ(system.ParticleCount(), 4);
+    world.StepFrames(1);
+    EXPECT_EQ(system.ParticleCount(), 0);
+    EXPECT_FALSE(system.IsPlaying());
+}
+
+TEST_F(ParticleSystemTest, StopEmittingLetsParticlesRunOutAndStopAndClearRemovesThem) {
+    struct Case {
+        ParticleStopBehavior behavior;
+        bool withChildren;
+        int parentLeft, childLeft;
+        bool childEmitting;
+    };
+    for (const Case c : {Case{ParticleStopBehavior::StopEmitting, true, 10, 10, false},
+                         Case{ParticleStopBehavior::StopEmittingAndClear, true, 0, 0, false},
+                         Case{ParticleStopBehavior::StopEmittingAndClear, false, 0, 10, true}}) {
+        ParticleSystem& parent = AddSystem("Parent");
+        ParticleSystem& child = AddSystem("Child", &parent.Owner());
+        for (ParticleSystem* s : {&parent, &child}) {
+            s->emission.rateOverTime = 10.0f;
+            s->main.looping = true;
+        }
+        parent.Play(true);
+        world.StepFrames(10);
+        ASSERT_EQ(parent.ParticleCount(), 10);
+
+        parent.Stop(c.withChildren, c.behavior);
+        world.StepFrames(3);
+        EXPECT_EQ(parent.ParticleCount(), c.parentLeft);
+        EXPECT_FALSE(parent.IsEmitting());
+        EXPECT_EQ(parent.IsPlaying(), c.parentLeft > 0);
+        EXPECT_EQ(child.ParticleCount(), c.childLeft + (c.childEmitting ? 3 : 0));
+        EXPECT_EQ(child.IsEmitting(), c.childEmitting);
+        world->Destroy(parent.Owner());
+        world.StepFrames(1);
+    }
+}
+
+TEST_F(ParticleSystemTest, SimulatesShapeSpeedGravityAndSizeOverLifetime) {
+    ParticleSystem& system = AddSystem();
+    system.Owner().GetTransform().SetPosition({0.0f, 10.0f, 0.0f});
+    system.main.simulationSpace = ParticleSpace::World;
+    system.main.startSpeed = 2.0f;
+    system.main.gravityModifier = 1.0f;
+    system.main.startLifetime = 2.0f;
+    system.shape.shape = EmitterShape::Sphere;
+    system.shape.radius = 0.5f;
+    system.sizeOverLifetime = {true, 1.0f, 0.0f};
+    system.Emit(20);
+    for (int i = 0; i < system.ParticleCount(); ++i) {
+        const Particle& p = system.Particles()[i];
+        EXPECT_LE((p.position - Vector3(0.0f, 10.0f, 0.0f)).Magnitude(), 0.5f + 1e-5f);
+        EXPECT_NEAR(p.velocity.Magnitude(), 2.0f, 1e-4f);
+    }
+    const Particle first = system.Particles()[0];
+    world.StepFrames(10); // one second: half the lifetime
+    const Particle& later = system.Particles()[0];
+    EXPECT_TRUE(mathtest::Near(later.velocity, first.velocity + Vector3(0.0f, -9.81f, 0.0f), 1e-3f));
+    EXPECT_NEAR(later.size, 0.5f, 1e-4f);
+}
+
+TEST_F(ParticleSystemTest, DrawsCameraFacingQuadsAsTransparentItems) {
+    RenderSystem renderer;
+    SceneObject& eye = world.Object("Eye");
+    eye.GetTransform().SetPosition({0.0f, 0.0f, -10.0f});
+    eye.GetTransform().SetEuler({0.0f, 30.0f, 0.0f});
+    eye.Attach<Camera>();
+    ParticleSystem& system = AddSystem();
+    system.renderer.materialColor = Color(1.0f, 0.5f, 0.25f, 1.0f);
+    system.Emit(3);
+
+    const RenderFrame& frame = renderer.BuildFrame(world.GetWorld());
+    ASSERT_FALSE(frame.transparent.empty());
+    const DrawItem& item = frame.transparent.front();
+    EXPECT_EQ(item.material->Shader(), "Additive");
+    EXPECT_EQ(item.material->MainColor(), Color(1.0f, 0.5f, 0.25f, 1.0f));
+    ASSERT_EQ(item.mesh->VertexCount(), 12);
+    const auto& v = item.mesh->Vertices();
+    const Vector3 forward = eye.GetTransform().Forward();
+    for (int q = 0; q < 3; ++q) {
+        const Vector3 across = v[q * 4 + 2] - v[q * 4], down = v[q * 4 + 1] - v[q * 4 + 3];
+        EXPECT_NEAR(Vector3::Dot(across, forward), 0.0f, 1e-5f);
+        EXPECT_NEAR(Vector3::Dot(down, forward), 0.0f, 1e-5f);
+        EXPECT_NEAR(across.Magnitude(), std::sqrt(2.0f), 1e-5f); // the diagonal of a unit quad
+    }
+    int triangles = 0;
+    for (const DrawItem& drawn : frame.transparent)
+        triangles += static_cast<int>(drawn.mesh->Triangles(drawn.submesh).size());
+    EXPECT_EQ(triangles, 3 * 6);
+}
+
+} // namespace
