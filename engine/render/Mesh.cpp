@@ -88,6 +88,24 @@ void Mesh::SetTriangles(int submesh, std::vector<std::uint32_t> triangles) {
     ++_version;
 }
 
+void Mesh::SwapGeometry(std::vector<Vector3>& vertices, std::vector<Vector2>& uvs,
+                        std::vector<std::vector<std::uint32_t>>& submeshes) {
+    if (!uvs.empty()) CheckCount(uvs.size(), vertices.size(), "UV");
+    for (const auto& triangles : submeshes) {
+        if (triangles.size() % 3 != 0)
+            throw std::invalid_argument("Mesh: a triangle list needs three indices per triangle");
+        for (std::uint32_t index : triangles)
+            if (index >= vertices.size())
+                throw std::out_of_range("Mesh: index " + std::to_string(index) + " is not below the vertex count " +
+                                        std::to_string(vertices.size()));
+    }
+    _vertices.swap(vertices);
+    _uvs.swap(uvs);
+    _submeshes.swap(submeshes);
+    _normals.clear();
+    ++_version;
+}
+
 void Mesh::RecalculateNormals() {
     std::vector<Vector3> sums(_vertices.size(), Vector3::Zero);
     for (const auto& triangles : _submeshes)

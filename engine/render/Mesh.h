@@ -52,6 +52,12 @@ public:
     // Replaces a submesh's triangles; indices must lie below the vertex count (else std::out_of_range).
     void SetTriangles(int submesh, std::vector<std::uint32_t> triangles);
 
+    // Takes new positions, UVs (same count, or empty) and triangle lists by swapping buffers, and
+    // drops the normals: the caller gets the previous buffers back to refill, so geometry rebuilt
+    // every frame allocates nothing once the buffers have grown. Checks as the setters do.
+    void SwapGeometry(std::vector<Vector3>& vertices, std::vector<Vector2>& uvs,
+                      std::vector<std::vector<std::uint32_t>>& submeshes);
+
     // Normals from the triangles, each vertex averaging its faces.
     void RecalculateNormals();
     // Bounds from the positions.

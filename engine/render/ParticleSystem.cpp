@@ -241,8 +241,10 @@ void ParticleSystem::BuildMesh(const Vector3& cameraRight, const Vector3& camera
     // age; every particle of a band shares that band's colour.
     const Vector3 origin = Created() ? GetTransform().Position() : Vector3();
     const std::size_t vertexCount = static_cast<std::size_t>(_count) * 4;
+    // These buffers are the mesh's previous ones, handed back by the last swap.
     _vertices.resize(vertexCount);
     _uvs.resize(vertexCount);
+    _triangles.resize(BandCount);
     for (auto& list : _triangles)
         list.clear();
     Color bandColor[BandCount];
@@ -279,16 +281,12 @@ void ParticleSystem::BuildMesh(const Vector3& cameraRight, const Vector3& camera
         for (std::uint32_t k : {0u, 1u, 2u, 0u, 2u, 3u})
             tris.push_back(base + k);
     }
-    _mesh.SetSubmeshCount(0);
-    _mesh.SetVertices(_vertices);
-    _mesh.SetUVs(_uvs);
-    _mesh.SetSubmeshCount(BandCount);
+    _mesh.SwapGeometry(_vertices, _uvs, _triangles);
     for (int b = 0; b < BandCount; ++b) {
         auto& material = _bands[static_cast<std::size_t>(b)];
         if (!material || material->Shader() != renderer.shader)
             material = std::make_unique<Material>(renderer.shader, "Particles");
         if (material->MainColor() != bandColor[b]) material->SetMainColor(bandColor[b]);
-        _mesh.SetTriangles(b, _triangles[static_cast<std::size_t>(b)]);
     }
     _mesh.RecalculateBounds();
 }

@@ -117,7 +117,7 @@ private:
     std::array<std::unique_ptr<Material>, BandCount> _bands;
     std::vector<Vector3> _vertices;
     std::vector<Vector2> _uvs;
-    std::array<std::vector<std::uint32_t>, BandCount> _triangles;
+    std::vector<std::vector<std::uint32_t>> _triangles; // one list per band
 };
 
 } // namespace engine::render

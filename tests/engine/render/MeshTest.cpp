@@ -155,3 +155,27 @@ TEST(MeshHolderTest, TheNamedPrimitiveIsUsedUntilCodeSetsOrClearsTheMesh) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(MeshGeometrySwap, HandsThePreviousBuffersBackAndChecksIndices) {
+    engine::render::Mesh mesh;
+    std::vector<engine::Vector3> vertices{{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
+    std::vector<engine::Vector2> uvs(3);
+    std::vector<std::vector<std::uint32_t>> submeshes{{0, 1, 2}};
+    mesh.SwapGeometry(vertices, uvs, submeshes);
+    EXPECT_EQ(mesh.VertexCount(), 3u);
+    EXPECT_EQ(mesh.SubmeshCount(), 1);
+    EXPECT_TRUE(vertices.empty()) << "the mesh's previous, empty buffers come back";
+    EXPECT_TRUE(submeshes.empty());
+
+    std::vector<engine::Vector3> two{{0, 0, 0}, {1, 0, 0}};
+    std::vector<engine::Vector2> none;
+    std::vector<std::vector<std::uint32_t>> bad{{0, 1, 2}};
+    const auto version = mesh.Version();
+    EXPECT_THROW(mesh.SwapGeometry(two, none, bad), std::out_of_range);
+    EXPECT_EQ(mesh.Version(), version) << "a refused swap changes nothing";
+    EXPECT_EQ(mesh.VertexCount(), 3u);
+}
+
+} // namespace
