@@ -1,0 +1,231 @@
+#include "engine/ui/Element.h"
+
+#include "engine/core/Log.h"
+
+#include <algorithm>
+#include <exception>
+
+namespace engine::ui {
+
+namespace {
+// Opens the protected constructor to make_shared without making it public.
+struct MadeElement : Element {
+    explicit MadeElement(std::string name) : Element(std::move(name)) {}
+};
+} // namespace
+
+std::shared_ptr<Element> Element::Create(std::string name) {
+    return std::make_shared<MadeElement>(std::move(name));
+}
+
+Element::Element(std::string name) : _name(std::move(name)) {}
+
+Element::~Element() {
+    // Children may outlive us through other references; they must not point back at freed memory.
+    for (auto& child : _children)
+        child->_parent = nullptr;
+}
+
+const std::string& Element::Name() const {
+    return _name;
+}
+
+void Element::SetName(std::string name) {
+    _name = std::move(name);
+}
+
+void Element::AddClass(std::string_view className) {
+    if (!HasClass(className)) _classes.emplace_back(className);
+}
+
+void Element::RemoveClass(std::string_view className) {
+    auto it = std::find(_classes.begin(), _classes.end(), className);
+    if (it != _classes.end()) _classes.erase(it);
+}
+
+bool Element::ToggleClass(std::string_view className) {
+    if (HasClass(className)) {
+        RemoveClass(className);
+        return false;
+    }
+    AddClass(className);
+    return true;
+}
+
+bool Element::HasClass(std::string_view className) const {
+    return std::find(_classes.begin(), _classes.end(), className) != _classes.end();
+}
+
+const std::vector<std::string>& Element::Classes() const {
+    return _classes;
+}
+
+Element* Element::Parent() const {
+    return _parent;
+}
+
+const std::vector<std::shared_ptr<Element>>& Element::Children() const {
+    return _children;
+}
+
+bool Element::Add(std::shared_ptr<Element> child) {
+    return Insert(_children.size(), std::move(child));
+}
+
+bool Element::IsSelfOrAncestor(const Element& other) const {
+    for (const Element* e = this; e != nullptr; e = e->_parent)
+        if (e == &other) return true;
+    return false;
+}
+
+bool Element::Insert(std::size_t index, std::shared_ptr<Element> child) {
+    if (!child || IsSelfOrAncestor(*child)) {
+        Log::Error("UI element '" + _name + "' refused a child that would make a cycle");
+        return false;
+    }
+    // Re-inserting under the same parent moves it: the index counts positions after removal.
+    child->RemoveFromParent();
+    index = std::min(index, _children.size());
+    child->_parent = this;
+    _children.insert(_children.begin() + static_cast<std::ptrdiff_t>(index), std::move(child));
+    return true;
+}
+
+bool Element::Remove(Element& child) {
+    auto it = std::find_if(_children.begin(), _children.end(),
+                           [&](const std::shared_ptr<Element>& c) { return c.get() == &child; });
+    if (it == _children.end()) return false;
+    // Keep the child alive until its parent link is cut, even if this was the last reference.
+    std::shared_ptr<Element> keep = *it;
+    _children.erase(it);
+    keep->_parent = nullptr;
+    return true;
+}
+
+void Element::Clear() {
+    std::vector<std::shared_ptr<Element>> old;
+    old.swap(_children);
+    for (auto& child : old)
+        child->_parent = nullptr;
+}
+
+void Element::RemoveFromParent() {
+    if (_parent != nullptr) _parent->Remove(*this);
+}
+
+std::shared_ptr<Element> Element::Query(std::string_view name) const {
+    for (const auto& child : _children) {
+        if (child->_name == name) return child;
+        if (auto found = child->Query(name)) return found;
+    }
+    return nullptr;
+}
+
+void Element::QueryAllInto(std::string_view className, std::vector<std::shared_ptr<Element>>& out) const {
+    for (const auto& child : _children) {
+        if (child->HasClass(className)) out.push_back(child);
+        child->QueryAllInto(className, out);
+    }
+}
+
+std::vector<std::shared_ptr<Element>> Element::QueryAll(std::string_view className) const {
+    std::vector<std::shared_ptr<Element>> out;
+    QueryAllInto(className, out);
+    return out;
+}
+
+DisplayMode Element::Display() const {
+    return _display;
+}
+
+void Element::SetDisplay(DisplayMode display) {
+    _display = display;
+}
+
+bool Element::IsVisible() const {
+    return _visible;
+}
+
+void Element::SetVisible(bool visible) {
+    _visible = visible;
+}
+
+bool Element::IsEnabledSelf() const {
+    return _enabled;
+}
+
+bool Element::IsEnabledInHierarchy() const {
+    for (const Element* e = this; e != nullptr; e = e->_parent)
+        if (!e->_enabled) return false;
+    return true;
+}
+
+void Element::SetEnabled(bool enabled) {
+    _enabled = enabled;
+}
+
+float Element::Opacity() const {
+    return _opacity;
+}
+
+void Element::SetOpacity(float opacity) {
+    _opacity = std::clamp(opacity, 0.0f, 1.0f);
+}
+
+bool Element::IsPicking() const {
+    return _picking;
+}
+
+void Element::SetPicking(bool picking) {
+    _picking = picking;
+}
+
+InlineStyle& Element::Style() {
+    return _style;
+}
+
+const InlineStyle& Element::Style() const {
+    return _style;
+}
+
+const Rect& Element::LayoutRect() const {
+    return _layout;
+}
+
+void Element::SetLayoutRect(const Rect& rect) {
+    _layout = rect;
+}
+
+HandlerId Element::On(PointerEventType type, EventPhase phase, PointerHandler handler) {
+    HandlerId id = _nextHandlerId++;
+    _handlers.push_back({id, type, phase, std::make_shared<PointerHandler>(std::move(handler))});
+    return id;
+}
+
+bool Element::Off(HandlerId id) {
+    auto it =
+        std::find_if(_handlers.begin(), _handlers.end(), [&](const HandlerEntry& h) { return h.id == id; });
+    if (it == _handlers.end()) return false;
+    _handlers.erase(it);
+    return true;
+}
+
+void Element::RunHandlers(PointerEvent& event, EventPhase phase) {
+    // A handler may add or remove handlers, or drop the last outside reference to us.
+    std::shared_ptr<Element> self = shared_from_this();
+    std::vector<std::shared_ptr<PointerHandler>> snapshot;
+    for (const auto& h : _handlers)
+        if (h.type == event.Type() && h.phase == phase) snapshot.push_back(h.handler);
+    event.SetCurrent(this, phase);
+    for (const auto& handler : snapshot) {
+        try {
+            (*handler)(event);
+        } catch (const std::exception& error) {
+            Log::Error("UI pointer handler on '" + _name + "' failed: " + error.what());
+        } catch (...) {
+            Log::Error("UI pointer handler on '" + _name + "' failed");
+        }
+    }
+}
+
+} // namespace engine::ui

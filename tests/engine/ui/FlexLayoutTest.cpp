@@ -1,0 +1,192 @@
+#include "engine/ui/FlexLayout.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace engine::ui;
+
+std::shared_ptr<Element> Child(Element& parent, const char* name) {
+    auto child = Element::Create(name);
+    parent.Add(child);
+    return child;
+}
+
+void ExpectRect(const Element& e, Rect expected) {
+    const Rect& r = e.LayoutRect();
+    EXPECT_FLOAT_EQ(r.x, expected.x) << e.Name();
+    EXPECT_FLOAT_EQ(r.y, expected.y) << e.Name();
+    EXPECT_FLOAT_EQ(r.width, expected.width) << e.Name();
+    EXPECT_FLOAT_EQ(r.height, expected.height) << e.Name();
+}
+
+TEST(UiFlexLayout, ColumnWithOneGrowingChildFillsTheRest) {
+    auto root = Element::Create("root");
+    root->Style().padding = Edges::All(Length::Px(10.0f));
+    auto top = Child(*root, "top");
+    auto middle = Child(*root, "middle");
+    auto bottom = Child(*root, "bottom");
+    top->Style().height = Length::Px(100.0f);
+    middle->Style().flexGrow = 1.0f;
+    bottom->Style().height = Length::Px(200.0f);
+    bottom->Style().width = Length::Px(50.0f);
+
+    FlexLayout::Solve(*root);
+
+    ExpectRect(*root, {0, 0, 1080, 1920});
+    ExpectRect(*top, {10, 10, 1060, 100});
+    ExpectRect(*middle, {10, 110, 1060, 1600});
+    ExpectRect(*bottom, {10, 1710, 50, 200}); // a set width is not stretched
+}
+
+TEST(UiFlexLayout, RowSpaceBetweenAlignCenter) {
+    auto root = Element::Create("root");
+    auto bar = Child(*root, "bar");
+    bar->Style().flexDirection = FlexDirection::Row;
+    bar->Style().height = Length::Px(100.0f);
+    bar->Style().justifyContent = Justify::SpaceBetween;
+    bar->Style().alignItems = Align::Center;
+    const float widths[] = {100.0f, 200.0f, 180.0f};
+    const float heights[] = {40.0f, 100.0f, 20.0f};
+    std::shared_ptr<Element> items[3];
+    for (int i = 0; i < 3; ++i) {
+        items[i] = Child(*bar, "item");
+        items[i]->Style().width = Length::Px(widths[i]);
+        items[i]->Style().height = Length::Px(heights[i]);
+    }
+
+    FlexLayout::Solve(*root, 1080.0f, 500.0f);
+
+    ExpectRect(*items[0], {0, 30, 100, 40});
+    ExpectRect(*items[1], {400, 0, 200, 100});
+    ExpectRect(*items[2], {900, 40, 180, 20});
+}
+
+struct JustifyCase {
+    Justify justify;
+    Align align;
+    float firstX;
+    float firstY;
+};
+
+class UiFlexLayoutJustify : public ::testing::TestWithParam<JustifyCase> {};
+
+TEST_P(UiFlexLayoutJustify, PlacesTwoItemsOnBothAxes) {
+    const JustifyCase c = GetParam();
+    auto root = Element::Create("root");
+    root->Style().flexDirection = FlexDirection::Row;
+    root->Style().justifyContent = c.justify;
+    root->Style().alignItems = c.align;
+    auto first = Child(*root, "first");
+    auto second = Child(*root, "second");
+    for (auto* e : {first.get(), second.get()}) {
+        e->Style().width = Length::Px(100.0f);
+        e->Style().height = Length::Px(50.0f);
+    }
+    FlexLayout::Solve(*root, 400.0f, 200.0f);
+    EXPECT_FLOAT_EQ(first->LayoutRect().x, c.firstX);
+    EXPECT_FLOAT_EQ(first->LayoutRect().y, c.firstY);
+    EXPECT_FLOAT_EQ(second->LayoutRect().x,
+                    c.firstX + 100.0f + (c.justify == Justify::SpaceBetween ? 200.0f : 0.0f));
+}
+
+INSTANTIATE_TEST_SUITE_P(Ui, UiFlexLayoutJustify,
+                         ::testing::Values(JustifyCase{Justify::Start, Align::Start, 0, 0},
+                                           JustifyCase{Justify::Center, Align::Center, 100, 75},
+                                           JustifyCase{Justify::End, Align::End, 200, 150},
+                                           JustifyCase{Justify::SpaceBetween, Align::Stretch, 0, 0}));
+
+TEST(UiFlexLayout, PercentSizesAndMarginsUseTheContainingBox) {
+    auto root = Element::Create("root");
+    auto panel = Child(*root, "panel");
+    panel->Style().width = Length::Percent(50.0f);
+    panel->Style().height = Length::Percent(25.0f);
+    panel->Style().margin.left = Length::Percent(10.0f);
+    panel->Style().margin.top = Length::Px(20.0f);
+    auto inner = Child(*panel, "inner");
+    inner->Style().height = Length::Percent(50.0f);
+    inner->Style().margin.left = Length::Percent(10.0f);
+    inner->Style().margin.right = Length::Px(6.0f);
+
+    FlexLayout::Solve(*root);
+
+    // Percent margins resolve against the containing width, on the vertical sides too.
+    ExpectRect(*panel, {108, 20, 540, 480});
+    ExpectRect(*inner, {162, 20, 540 - 54 - 6, 240});
+}
+
+TEST(UiFlexLayout, ShrinkAndMaxSizes) {
+    auto root = Element::Create("root");
+    root->Style().flexDirection = FlexDirection::Row;
+    auto a = Child(*root, "a");
+    auto b = Child(*root, "b");
+    a->Style().width = Length::Px(300.0f);
+    b->Style().width = Length::Px(100.0f);
+    b->Style().maxHeight = Length::Px(30.0f);
+    FlexLayout::Solve(*root, 200.0f, 100.0f);
+    // Overflow of 200 is taken in proportion to each base size.
+    ExpectRect(*a, {0, 0, 150, 100});
+    ExpectRect(*b, {150, 0, 50, 30});
+}
+
+TEST(UiFlexLayout, AbsoluteChildrenUseThePaddingBoxAndTakeNoRoom) {
+    auto root = Element::Create("root");
+    auto panel = Child(*root, "panel");
+    panel->Style().height = Length::Px(400.0f);
+    panel->Style().margin.top = Length::Px(100.0f);
+    panel->Style().padding = Edges::All(Length::Px(20.0f));
+    auto flow = Child(*panel, "flow");
+    flow->Style().height = Length::Px(50.0f);
+    auto corner = Element::Create("corner");
+    panel->Insert(0, corner);
+    corner->Style().position = PositionMode::Absolute;
+    corner->Style().right = Length::Px(10.0f);
+    corner->Style().top = Length::Percent(50.0f);
+    corner->Style().width = Length::Px(80.0f);
+    corner->Style().height = Length::Px(40.0f);
+    auto band = Child(*panel, "band");
+    band->Style().position = PositionMode::Absolute;
+    band->Style().left = Length::Px(0.0f);
+    band->Style().right = Length::Px(0.0f);
+    band->Style().bottom = Length::Px(0.0f);
+    band->Style().height = Length::Px(30.0f);
+    auto loose = Child(*panel, "loose");
+    loose->Style().position = PositionMode::Absolute;
+
+    FlexLayout::Solve(*root);
+
+    ExpectRect(*flow, {20, 120, 1040, 50}); // absolute siblings take no room
+    ExpectRect(*corner, {1080 - 10 - 80, 300, 80, 40});
+    ExpectRect(*band, {0, 470, 1080, 30});
+    ExpectRect(*loose, {20, 120, 0, 0}); // with no sides set it stays at the content corner
+}
+
+TEST(UiFlexLayout, DisplayNoneTakesNoSpaceAndAutoSizesFollowContent) {
+    auto root = Element::Create("root");
+    root->Style().alignItems = Align::Start;
+    auto hidden = Child(*root, "hidden");
+    hidden->Style().height = Length::Px(500.0f);
+    hidden->SetDisplay(DisplayMode::None);
+    auto box = Child(*root, "box");
+    box->Style().padding = Edges::All(Length::Px(5.0f));
+    box->Style().flexDirection = FlexDirection::Row;
+    auto left = Child(*box, "left");
+    left->Style().width = Length::Px(30.0f);
+    left->Style().height = Length::Px(10.0f);
+    auto gone = Child(*box, "gone");
+    gone->Style().width = Length::Px(1000.0f);
+    gone->SetDisplay(DisplayMode::None);
+    auto right = Child(*box, "right");
+    right->Style().width = Length::Px(20.0f);
+    right->Style().height = Length::Px(40.0f);
+    right->Style().margin.left = Length::Px(4.0f);
+
+    FlexLayout::Solve(*root);
+
+    EXPECT_FLOAT_EQ(hidden->LayoutRect().height, 0.0f);
+    ExpectRect(*box, {0, 0, 5 + 30 + 4 + 20 + 5, 5 + 40 + 5});
+    ExpectRect(*right, {39, 5, 20, 40});
+    EXPECT_FLOAT_EQ(gone->LayoutRect().width, 0.0f);
+}
+
+} // namespace
