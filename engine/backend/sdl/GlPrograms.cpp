@@ -167,6 +167,15 @@ void main() {
 }
 )";
 
+// The driver's message for a shader or a program, read with the matching pair of calls.
+template <class GetLength, class GetLog> std::string InfoLog(GLuint object, GetLength getLength, GetLog getLog) {
+    GLint length = 0;
+    getLength(object, GL_INFO_LOG_LENGTH, &length);
+    std::string log(static_cast<std::size_t>(length > 0 ? length : 1), '\0');
+    getLog(object, static_cast<GLsizei>(log.size()), nullptr, log.data());
+    return std::string(log.c_str());
+}
+
 GLuint Compile(const GlApi& gl, GLenum type, const std::vector<const char*>& parts, std::string& error) {
     GLuint shader = gl.CreateShader(type);
     gl.ShaderSource(shader, static_cast<GLsizei>(parts.size()), parts.data(), nullptr);
@@ -174,11 +183,7 @@ GLuint Compile(const GlApi& gl, GLenum type, const std::vector<const char*>& par
     GLint ok = GL_FALSE;
     gl.GetShaderiv(shader, GL_COMPILE_STATUS, &ok);
     if (ok != GL_TRUE) {
-        GLint length = 0;
-        gl.GetShaderiv(shader, GL_INFO_LOG_LENGTH, &length);
-        std::string log(static_cast<std::size_t>(length > 0 ? length : 1), '\0');
-        gl.GetShaderInfoLog(shader, static_cast<GLsizei>(log.size()), nullptr, log.data());
-        error = "shader compile failed: " + std::string(log.c_str());
+        error = "shader compile failed: " + InfoLog(shader, gl.GetShaderiv, gl.GetShaderInfoLog);
         gl.DeleteShader(shader);
         return 0;
     }
@@ -203,11 +208,7 @@ GLuint Link(const GlApi& gl, const std::vector<const char*>& vertex, const std::
     GLint ok = GL_FALSE;
     gl.GetProgramiv(program, GL_LINK_STATUS, &ok);
     if (ok != GL_TRUE) {
-        GLint length = 0;
-        gl.GetProgramiv(program, GL_INFO_LOG_LENGTH, &length);
-        std::string log(static_cast<std::size_t>(length > 0 ? length : 1), '\0');
-        gl.GetProgramInfoLog(program, static_cast<GLsizei>(log.size()), nullptr, log.data());
-        error = "shader link failed: " + std::string(log.c_str());
+        error = "shader link failed: " + InfoLog(program, gl.GetProgramiv, gl.GetProgramInfoLog);
         gl.DeleteProgram(program);
         return 0;
     }
