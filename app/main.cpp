@@ -18,6 +18,7 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/UiSystem.h"
 #include "game/GameStartup.h"
 
 #include <charconv>
@@ -175,6 +176,8 @@ int main(int argc, char** argv) {
     engine::render::RenderSystem renderer(window ? &window->Device() : nullptr);
     world.AddSystem(renderer);
     engine::input::InputSystem input(world);
+    // Pages are painted into the renderer's overlay, over the scene and its post-processing.
+    engine::ui::UiSystem ui(world, &renderer, &input);
     engine::physics::PhysicsSystem physics(world);
     engine::animation::AnimationSystem animation;
     world.AddSystem(animation);

@@ -31,6 +31,11 @@ struct MouseMoveEvent {
     Vector2 delta;
 };
 
+// The mouse wheel turned; y > 0 is away from the user (scrolls content up).
+struct MouseWheelEvent {
+    Vector2 delta;
+};
+
 enum class TouchPhase { Down, Move, Up };
 
 // A finger touched, moved on or left the screen at a position.
@@ -52,6 +57,7 @@ struct DeviceEvent {
     DeviceChangeKind change = DeviceChangeKind::Reconfigured;
 };
 
-using InputEvent = std::variant<KeyEvent, MouseButtonEvent, MouseMoveEvent, TouchEvent, DeviceEvent>;
+using InputEvent =
+    std::variant<KeyEvent, MouseButtonEvent, MouseMoveEvent, MouseWheelEvent, TouchEvent, DeviceEvent>;
 
 } // namespace engine::input

@@ -57,6 +57,7 @@ void InputSystem::OnEvents(World& world) {
         std::lock_guard guard(_queueMutex);
         _handling.swap(_queue);
     }
+    _pointerRecords.clear();
     for (const InputEvent& event : _handling) {
         try {
             Handle(event, now);
@@ -89,6 +90,8 @@ void InputSystem::Handle(const InputEvent& event, double realNow) {
                 HandleMouseButton(e, realNow);
             else if constexpr (std::is_same_v<E, MouseMoveEvent>)
                 HandleMouseMove(e);
+            else if constexpr (std::is_same_v<E, MouseWheelEvent>)
+                HandleWheel(e);
             else if constexpr (std::is_same_v<E, TouchEvent>)
                 HandleTouch(e, realNow);
             else
@@ -116,6 +119,9 @@ void InputSystem::HandleMouseButton(const MouseButtonEvent& event, double realNo
     NoteDevice(DeviceKind::Mouse);
     _pointerPosition = event.position;
     const Control control = Control::OfMouseButton(event.button);
+    if (event.button == MouseButton::Left && _buttonsDown.count(event.button) == (event.pressed ? 0u : 1u))
+        _pointerRecords.push_back(
+            {event.pressed ? PointerRecord::Kind::Down : PointerRecord::Kind::Up, event.position});
     if (event.pressed) {
         if (!_buttonsDown.insert(event.button).second) return;
         if (OfferToCaptures(control, realNow)) return;
@@ -130,7 +136,13 @@ void InputSystem::HandleMouseMove(const MouseMoveEvent& event) {
     NoteDevice(DeviceKind::Mouse);
     _pointerPosition = event.position;
     _mouseMotion += event.delta;
+    _pointerRecords.push_back({PointerRecord::Kind::Move, event.position});
     Publish(PointerControl(DeviceKind::Mouse, kPositionControl), event.position);
+}
+
+void InputSystem::HandleWheel(const MouseWheelEvent& event) {
+    NoteDevice(DeviceKind::Mouse);
+    _pointerRecords.push_back({PointerRecord::Kind::Wheel, _pointerPosition, event.delta.y});
 }
 
 void InputSystem::HandleTouch(const TouchEvent& event, double realNow) {
@@ -144,6 +156,7 @@ void InputSystem::HandleTouch(const TouchEvent& event, double realNow) {
         _touches.push_back(Touch{event.finger, event.position});
         if (_touches.size() > 1) return;
         _pointerPosition = event.position;
+        _pointerRecords.push_back({PointerRecord::Kind::Down, event.position});
         const Control press = PointerControl(DeviceKind::Touchscreen, kPressControl);
         if (!OfferToCaptures(press, realNow)) Publish(press, kDown);
         Publish(position, event.position);
@@ -156,12 +169,14 @@ void InputSystem::HandleTouch(const TouchEvent& event, double realNow) {
         touch->position = event.position;
         if (!primary) return;
         _pointerPosition = event.position;
+        _pointerRecords.push_back({PointerRecord::Kind::Move, event.position});
         Publish(position, event.position);
         return;
     }
     case TouchPhase::Up: {
         if (touch == _touches.end()) return;
         const bool primary = touch == _touches.begin();
+        if (primary) _pointerRecords.push_back({PointerRecord::Kind::Up, event.position});
         _touches.erase(touch);
         if (_touches.empty()) {
             Publish(PointerControl(DeviceKind::Touchscreen, kPressControl), Vector2());

@@ -20,6 +20,15 @@
 
 namespace engine::input {
 
+// What the primary pointer did during a frame, in order, for the UI to replay; positions in
+// window points from the bottom-left corner like every input event.
+struct PointerRecord {
+    enum class Kind { Down, Up, Move, Wheel };
+    Kind kind = Kind::Move;
+    Vector2 position;
+    float wheel = 0.0f; // Wheel only: > 0 away from the user
+};
+
 class InputSystem : public WorldSystem {
 public:
     // Joins the world's systems and becomes the current input system.
@@ -44,6 +53,8 @@ public:
     bool IsMouseButtonDown(MouseButton button) const { return _buttonsDown.count(button) != 0; }
     // Where the pointer that moved or pressed last is: the mouse or the first finger down.
     Vector2 PointerPosition() const { return _pointerPosition; }
+    // What the primary pointer (the left mouse button or the first finger) did in this frame's step 1.
+    const std::vector<PointerRecord>& FramePointerRecords() const { return _pointerRecords; }
     // True while a device of this kind is known to be there (keyboard and mouse from the start,
     // a touchscreen from its first touch).
     bool HasDevice(DeviceKind device) const { return _devices.count(device) != 0; }
@@ -71,6 +82,7 @@ private:
     void HandleMouseButton(const MouseButtonEvent& event, double realNow);
     void HandleMouseMove(const MouseMoveEvent& event);
     void HandleTouch(const TouchEvent& event, double realNow);
+    void HandleWheel(const MouseWheelEvent& event);
     void HandleDevice(const DeviceEvent& event);
     // A control went down: the running rebindings first; true when one of them took it.
     bool OfferToCaptures(const Control& control, double realNow);
@@ -89,6 +101,7 @@ private:
 
     std::set<Key> _keysDown;
     std::set<MouseButton> _buttonsDown;
+    std::vector<PointerRecord> _pointerRecords;
     std::vector<Touch> _touches; // in the order the fingers came down; the first is the primary
     std::set<DeviceKind> _devices;
     Vector2 _pointerPosition;

@@ -1,10 +1,12 @@
 #pragma once
 // What the scene hands the drawing device each frame: the camera, the light, fog, the items to
-// draw and the post-processing settings. Built on the main thread by the renderer system from
-// the world; the device (GL, or none when headless) only reads it.
+// draw, the post-processing settings and the UI drawn over the finished picture. Built on the
+// main thread by the renderer system from the world; the device (GL, or none when headless) only
+// reads it.
 
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
+#include "engine/render/OverlayBatch.h"
 
 #include <glm/mat4x4.hpp>
 
@@ -66,6 +68,8 @@ struct RenderFrame {
     std::vector<DrawItem> opaque;
     std::vector<DrawItem> transparent; // drawn after the opaque ones, back to front
     PostData post;
+    // The UI, in window pixels, drawn after post-processing.
+    OverlayBatch overlay;
     int width = 540; // the window's pixels
     int height = 960;
     float renderScale = 1.0f;       // the off-screen target is width×height scaled by this

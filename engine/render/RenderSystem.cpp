@@ -1,5 +1,6 @@
 #include "engine/render/RenderSystem.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DecalProjector.h"
@@ -88,6 +89,10 @@ RenderSystem::RenderSystem(RenderDevice* device, RenderSettings* settings, Scree
 
 void RenderSystem::SetDevice(RenderDevice* device) {
     _device = device ? device : &_headless;
+}
+
+void RenderSystem::SetOverlaySource(OverlaySource source) {
+    _overlaySource = std::move(source);
 }
 
 void RenderSystem::OnRender(World& world) {
@@ -185,6 +190,20 @@ const RenderFrame& RenderSystem::BuildFrame(World& world) {
         const glm::vec3 da = glm::vec3(a.model[3]) - eye, db = glm::vec3(b.model[3]) - eye;
         return glm::dot(da, da) > glm::dot(db, db);
     });
+
+    frame.overlay.Clear();
+    if (_overlaySource) {
+        try {
+            _overlaySource(frame.overlay, frame.width, frame.height);
+        } catch (const std::exception& e) {
+            // A failing painter costs the UI this frame, never the scene under it.
+            Log::Exception(e);
+            frame.overlay.Clear();
+        } catch (...) {
+            Log::Exception("Unknown failure while drawing the UI overlay");
+            frame.overlay.Clear();
+        }
+    }
     return frame;
 }
 

@@ -32,15 +32,20 @@ const std::string& Element::Name() const {
 
 void Element::SetName(std::string name) {
     _name = std::move(name);
+    MarkChanged();
 }
 
 void Element::AddClass(std::string_view className) {
-    if (!HasClass(className)) _classes.emplace_back(className);
+    if (HasClass(className)) return;
+    _classes.emplace_back(className);
+    MarkChanged();
 }
 
 void Element::RemoveClass(std::string_view className) {
     auto it = std::find(_classes.begin(), _classes.end(), className);
-    if (it != _classes.end()) _classes.erase(it);
+    if (it == _classes.end()) return;
+    _classes.erase(it);
+    MarkChanged();
 }
 
 bool Element::ToggleClass(std::string_view className) {
@@ -87,6 +92,7 @@ bool Element::Insert(std::size_t index, std::shared_ptr<Element> child) {
     child->RemoveFromParent();
     index = std::min(index, _children.size());
     child->_parent = this;
+    MarkChanged();
     _children.insert(_children.begin() + static_cast<std::ptrdiff_t>(index), std::move(child));
     return true;
 }
@@ -99,12 +105,14 @@ bool Element::Remove(Element& child) {
     std::shared_ptr<Element> keep = *it;
     _children.erase(it);
     keep->_parent = nullptr;
+    MarkChanged();
     return true;
 }
 
 void Element::Clear() {
     std::vector<std::shared_ptr<Element>> old;
     old.swap(_children);
+    if (!old.empty()) MarkChanged();
     for (auto& child : old)
         child->_parent = nullptr;
 }
@@ -113,10 +121,10 @@ void Element::RemoveFromParent() {
     if (_parent != nullptr) _parent->Remove(*this);
 }
 
-std::shared_ptr<Element> Element::Query(std::string_view name) const {
+std::shared_ptr<Element> Element::QueryName(std::string_view name) const {
     for (const auto& child : _children) {
         if (child->_name == name) return child;
-        if (auto found = child->Query(name)) return found;
+        if (auto found = child->QueryName(name)) return found;
     }
     return nullptr;
 }
@@ -134,20 +142,28 @@ std::vector<std::shared_ptr<Element>> Element::QueryAll(std::string_view classNa
     return out;
 }
 
+Element& Element::ChildContainer() {
+    return *this;
+}
+
+std::string_view Element::TypeName() const {
+    return "Element";
+}
+
 DisplayMode Element::Display() const {
-    return _display;
+    return _style.display ? *_style.display : _resolved.display;
 }
 
 void Element::SetDisplay(DisplayMode display) {
-    _display = display;
+    Style().display = display;
 }
 
 bool Element::IsVisible() const {
-    return _visible;
+    return _style.visible ? *_style.visible : _resolved.visible;
 }
 
 void Element::SetVisible(bool visible) {
-    _visible = visible;
+    Style().visible = visible;
 }
 
 bool Element::IsEnabledSelf() const {
@@ -161,15 +177,16 @@ bool Element::IsEnabledInHierarchy() const {
 }
 
 void Element::SetEnabled(bool enabled) {
+    if (_enabled != enabled) MarkChanged();
     _enabled = enabled;
 }
 
 float Element::Opacity() const {
-    return _opacity;
+    return _style.opacity ? *_style.opacity : _resolved.opacity;
 }
 
 void Element::SetOpacity(float opacity) {
-    _opacity = std::clamp(opacity, 0.0f, 1.0f);
+    Style().opacity = std::clamp(opacity, 0.0f, 1.0f);
 }
 
 bool Element::IsPicking() const {
@@ -180,12 +197,79 @@ void Element::SetPicking(bool picking) {
     _picking = picking;
 }
 
-InlineStyle& Element::Style() {
+bool Element::IsHovered() const {
+    return _hovered;
+}
+
+void Element::SetHovered(bool hovered) {
+    if (_hovered != hovered) MarkChanged();
+    _hovered = hovered;
+}
+
+bool Element::IsPressed() const {
+    return _pressed;
+}
+
+void Element::SetPressed(bool pressed) {
+    if (_pressed != pressed) MarkChanged();
+    _pressed = pressed;
+}
+
+void Element::SetPanelRoot(bool panelRoot) {
+    _panelRoot = panelRoot;
+    MarkChanged();
+}
+
+bool Element::IsAttached() const {
+    for (const Element* e = this; e != nullptr; e = e->_parent)
+        if (e->_panelRoot) return true;
+    return false;
+}
+
+StyleProperties& Element::Style() {
+    // Handing out the writable style counts as a change: the caller is about to set something.
+    MarkChanged();
     return _style;
 }
 
-const InlineStyle& Element::Style() const {
+const StyleProperties& Element::Style() const {
     return _style;
+}
+
+const ComputedStyle& Element::Resolved() const {
+    return _resolved;
+}
+
+ComputedStyle& Element::ResolvedForUpdate() {
+    return _resolved;
+}
+
+TransitionState& Element::Transitions() {
+    return _transitions;
+}
+
+void Element::AddStyleSheet(std::shared_ptr<const StyleSheet> sheet) {
+    if (!sheet) return;
+    _sheets.push_back(std::move(sheet));
+    MarkChanged();
+}
+
+bool Element::RemoveStyleSheet(const StyleSheet& sheet) {
+    auto it = std::find_if(_sheets.begin(), _sheets.end(),
+                           [&](const std::shared_ptr<const StyleSheet>& s) { return s.get() == &sheet; });
+    if (it == _sheets.end()) return false;
+    _sheets.erase(it);
+    MarkChanged();
+    return true;
+}
+
+void Element::ClearStyleSheets() {
+    _sheets.clear();
+    MarkChanged();
+}
+
+const std::vector<std::shared_ptr<const StyleSheet>>& Element::StyleSheets() const {
+    return _sheets;
 }
 
 const Rect& Element::LayoutRect() const {
@@ -194,6 +278,24 @@ const Rect& Element::LayoutRect() const {
 
 void Element::SetLayoutRect(const Rect& rect) {
     _layout = rect;
+}
+
+bool Element::MeasureContent(float, float&, float&) const {
+    return false;
+}
+
+void Element::PaintContent(DrawList&, const Rect&, float) const {}
+
+namespace {
+std::uint64_t g_revision = 1;
+}
+
+std::uint64_t Element::Revision() {
+    return g_revision;
+}
+
+void Element::MarkChanged() {
+    ++g_revision;
 }
 
 HandlerId Element::On(PointerEventType type, EventPhase phase, PointerHandler handler) {

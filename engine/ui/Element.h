@@ -8,9 +8,13 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace engine::ui {
+
+class DrawList;
+class StyleSheet;
 
 // Identifies one registered pointer handler on its element.
 using HandlerId = std::uint64_t;
@@ -59,17 +63,30 @@ public:
     void RemoveFromParent();
 
     // The first descendant (not the element itself) with the name, in tree order.
-    std::shared_ptr<Element> Query(std::string_view name) const;
+    std::shared_ptr<Element> QueryName(std::string_view name) const;
     // Every descendant (not the element itself) with the class, in tree order.
     std::vector<std::shared_ptr<Element>> QueryAll(std::string_view className) const;
 
-    // Whether the element takes part in layout; None takes no space and hides the subtree.
+    // The first descendant with the name that is a T (Element: any), or null.
+    template <typename T = Element>
+    std::shared_ptr<T> Query(std::string_view name) const;
+    // Every descendant that is a T, in tree order.
+    template <typename T>
+    std::vector<std::shared_ptr<T>> QueryAllOfType() const;
+
+    // Where a layout document puts this element's children: itself, or an inner container.
+    virtual Element& ChildContainer();
+
+    // The type name style sheets select on and layout documents write as the tag ("Element", "Label", ...).
+    virtual std::string_view TypeName() const;
+
+    // Whether the element takes part in layout (the inline value if set, else the resolved one).
     DisplayMode Display() const;
-    // Sets the display mode.
+    // Sets the display mode inline.
     void SetDisplay(DisplayMode display);
-    // The element's own visibility; hidden elements keep their space but are not picked.
+    // The element's visibility (inline if set, else resolved); hidden ones keep their space, aren't picked.
     bool IsVisible() const;
-    // Shows or hides the element.
+    // Shows or hides the element inline.
     void SetVisible(bool visible);
     // The element's own enabled flag.
     bool IsEnabledSelf() const;
@@ -77,24 +94,65 @@ public:
     bool IsEnabledInHierarchy() const;
     // Sets the element's own enabled flag.
     void SetEnabled(bool enabled);
-    // Opacity in [0, 1].
+    // The opacity (inline if set, else resolved), in [0, 1].
     float Opacity() const;
-    // Sets the opacity, clamped to [0, 1].
+    // Sets the opacity inline, clamped to [0, 1].
     void SetOpacity(float opacity);
     // Whether the pointer can pick this element (its children are picked independently).
     bool IsPicking() const;
     // Lets the pointer pick or pass through this element.
     void SetPicking(bool picking);
+    // True while the pointer is over the element or one of its descendants (":hover").
+    bool IsHovered() const;
+    // Set by the pointer router.
+    void SetHovered(bool hovered);
+    // True while the pointer went down on the element and has not come up (":active").
+    bool IsPressed() const;
+    // Set by the pointer router.
+    void SetPressed(bool pressed);
 
-    // The style set on this element.
-    InlineStyle& Style();
-    // The style set on this element.
-    const InlineStyle& Style() const;
+    // Marks the element as the root of a drawn panel, so its subtree counts as attached.
+    void SetPanelRoot(bool panelRoot);
+    // True when the element hangs (or is) under a panel root.
+    bool IsAttached() const;
+
+    // The style set on this element itself; inline values override every sheet.
+    StyleProperties& Style();
+    // The style set on this element itself.
+    const StyleProperties& Style() const;
+    // The style after the cascade and the running transitions.
+    const ComputedStyle& Resolved() const;
+    // For the cascade and the transitions: the resolved style to write.
+    ComputedStyle& ResolvedForUpdate();
+    // For the transitions: the animation state.
+    TransitionState& Transitions();
+
+    // Style sheets attached here apply to this element and its whole subtree.
+    void AddStyleSheet(std::shared_ptr<const StyleSheet> sheet);
+    // Detaches one sheet; false when it was not attached here.
+    bool RemoveStyleSheet(const StyleSheet& sheet);
+    // Detaches every sheet attached here.
+    void ClearStyleSheets();
+    // The sheets attached here, in the order they were added.
+    const std::vector<std::shared_ptr<const StyleSheet>>& StyleSheets() const;
 
     // The box found by the last layout pass, in reference pixels from the root's corner.
     const Rect& LayoutRect() const;
     // Stores the box found by a layout pass.
     void SetLayoutRect(const Rect& rect);
+
+    // The content size a leaf asks for (text, a picture) within the given width (<= 0: unlimited);
+    // false when the element has no content of its own and its children decide its size.
+    virtual bool MeasureContent(float availableWidth, float& width, float& height) const;
+    // Draws the element's own content (not background or border) into its content box, given in
+    // window pixels; scale is window pixels per reference pixel.
+    virtual void PaintContent(DrawList& list, const Rect& contentBox, float scale) const;
+
+    // A counter that moves whenever any element's tree, classes, style, state or content changes,
+    // so panels know when to cascade and lay out again.
+    static std::uint64_t Revision();
+    // Moves the revision on; controls call it when their content changes.
+    static void MarkChanged();
 
     // Registers a handler for one event type and phase; it dies with the element.
     HandlerId On(PointerEventType type, EventPhase phase, PointerHandler handler);
@@ -116,21 +174,55 @@ private:
     };
 
     bool IsSelfOrAncestor(const Element& other) const;
+    template <typename T>
+    void QueryTypeInto(std::vector<std::shared_ptr<T>>& out) const;
     void QueryAllInto(std::string_view className, std::vector<std::shared_ptr<Element>>& out) const;
 
     std::string _name;
     std::vector<std::string> _classes;
     Element* _parent = nullptr;
     std::vector<std::shared_ptr<Element>> _children;
-    DisplayMode _display = DisplayMode::Flex;
-    bool _visible = true;
     bool _enabled = true;
-    float _opacity = 1.0f;
     bool _picking = true;
-    InlineStyle _style;
+    bool _hovered = false;
+    bool _pressed = false;
+    bool _panelRoot = false;
+    StyleProperties _style;
+    ComputedStyle _resolved;
+    TransitionState _transitions;
+    std::vector<std::shared_ptr<const StyleSheet>> _sheets;
     Rect _layout;
     std::vector<HandlerEntry> _handlers;
     HandlerId _nextHandlerId = 1;
 };
+
+template <typename T>
+std::shared_ptr<T> Element::Query(std::string_view name) const {
+    if constexpr (std::is_same_v<T, Element>) {
+        return QueryName(name);
+    } else {
+        for (const auto& child : _children) {
+            if (child->_name == name)
+                if (auto typed = std::dynamic_pointer_cast<T>(child)) return typed;
+            if (auto found = child->template Query<T>(name)) return found;
+        }
+        return nullptr;
+    }
+}
+
+template <typename T>
+void Element::QueryTypeInto(std::vector<std::shared_ptr<T>>& out) const {
+    for (const auto& child : _children) {
+        if (auto typed = std::dynamic_pointer_cast<T>(child)) out.push_back(std::move(typed));
+        child->QueryTypeInto(out);
+    }
+}
+
+template <typename T>
+std::vector<std::shared_ptr<T>> Element::QueryAllOfType() const {
+    std::vector<std::shared_ptr<T>> out;
+    QueryTypeInto(out);
+    return out;
+}
 
 } // namespace engine::ui

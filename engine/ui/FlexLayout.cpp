@@ -11,18 +11,29 @@ struct Sides {
     float top = 0.0f;
     float right = 0.0f;
     float bottom = 0.0f;
+
+    float Horizontal() const { return left + right; }
+    float Vertical() const { return top + bottom; }
 };
 
-struct Size {
+struct BoxSize {
     float width = 0.0f;
     float height = 0.0f;
 };
 
 // Percent margins and paddings use the containing width on every side, so a square
 // inset stays square in a portrait box.
-Sides ResolveSides(const Edges& edges, float base) {
-    return {edges.left.Resolve(base, 0.0f), edges.top.Resolve(base, 0.0f), edges.right.Resolve(base, 0.0f),
-            edges.bottom.Resolve(base, 0.0f)};
+Sides MarginOf(const ComputedStyle& s, float base) {
+    return {s.marginLeft.Resolve(base, 0.0f), s.marginTop.Resolve(base, 0.0f), s.marginRight.Resolve(base, 0.0f),
+            s.marginBottom.Resolve(base, 0.0f)};
+}
+
+// Padding and border together: what lies between the border box and the content box.
+Sides InsetOf(const ComputedStyle& s, float base) {
+    return {s.paddingLeft.Resolve(base, 0.0f) + std::max(s.borderLeftWidth, 0.0f),
+            s.paddingTop.Resolve(base, 0.0f) + std::max(s.borderTopWidth, 0.0f),
+            s.paddingRight.Resolve(base, 0.0f) + std::max(s.borderRightWidth, 0.0f),
+            s.paddingBottom.Resolve(base, 0.0f) + std::max(s.borderBottomWidth, 0.0f)};
 }
 
 float ClampSize(float value, const Length& min, const Length& max, float base) {
@@ -32,33 +43,46 @@ float ClampSize(float value, const Length& min, const Length& max, float base) {
 }
 
 bool InFlow(const Element& element) {
-    return element.Display() != DisplayMode::None && element.Style().position == PositionMode::Relative;
+    return element.Display() != DisplayMode::None && element.Resolved().position == PositionMode::Relative;
 }
 
-// The border-box size an element asks for: its set sizes, else what its flowing children need.
-// Percentages inside a box whose own size is still open resolve against zero.
-Size Intrinsic(const Element& element, float baseWidth, float baseHeight) {
-    const InlineStyle& style = element.Style();
-    const Sides pad = ResolveSides(style.padding, baseWidth);
-    float width = style.width.Resolve(baseWidth, -1.0f);
+// The border-box size an element asks for: its set sizes, else its own content (text, a picture),
+// else what its flowing children need. A known width (>= 0) wins over everything for the width,
+// so text measured for its height wraps at the width it will really get. Percentages inside a box
+// whose own size is still open resolve against zero.
+BoxSize Intrinsic(const Element& element, float baseWidth, float baseHeight, float knownWidth = -1.0f) {
+    const ComputedStyle& style = element.Resolved();
+    const Sides inset = InsetOf(style, baseWidth);
+    float width = knownWidth >= 0.0f ? knownWidth : style.width.Resolve(baseWidth, -1.0f);
     float height = style.height.Resolve(baseHeight, -1.0f);
     if (width < 0.0f || height < 0.0f) {
-        const float innerWidth = width >= 0.0f ? std::max(0.0f, width - pad.left - pad.right) : 0.0f;
-        const float innerHeight = height >= 0.0f ? std::max(0.0f, height - pad.top - pad.bottom) : 0.0f;
-        const bool row = style.flexDirection == FlexDirection::Row;
-        float along = 0.0f;
-        float across = 0.0f;
-        for (const auto& child : element.Children()) {
-            if (!InFlow(*child)) continue;
-            const Size size = Intrinsic(*child, innerWidth, innerHeight);
-            const Sides margin = ResolveSides(child->Style().margin, innerWidth);
-            const float outerWidth = size.width + margin.left + margin.right;
-            const float outerHeight = size.height + margin.top + margin.bottom;
-            along += row ? outerWidth : outerHeight;
-            across = std::max(across, row ? outerHeight : outerWidth);
+        const float room =
+            width >= 0.0f ? std::max(0.0f, width - inset.Horizontal())
+                          : std::max(0.0f, baseWidth - inset.Horizontal() - MarginOf(style, baseWidth).Horizontal());
+        float contentWidth = 0.0f;
+        float contentHeight = 0.0f;
+        if (element.MeasureContent(room, contentWidth, contentHeight)) {
+            contentWidth = std::min(contentWidth, room > 0.0f ? room : contentWidth);
+        } else {
+            const float innerWidth = width >= 0.0f ? room : 0.0f;
+            const float innerHeight = height >= 0.0f ? std::max(0.0f, height - inset.Vertical()) : 0.0f;
+            const bool row = style.flexDirection == FlexDirection::Row;
+            float along = 0.0f;
+            float across = 0.0f;
+            for (const auto& child : element.Children()) {
+                if (!InFlow(*child)) continue;
+                const BoxSize size = Intrinsic(*child, innerWidth, innerHeight);
+                const Sides margin = MarginOf(child->Resolved(), innerWidth);
+                const float outerWidth = size.width + margin.Horizontal();
+                const float outerHeight = size.height + margin.Vertical();
+                along += row ? outerWidth : outerHeight;
+                across = std::max(across, row ? outerHeight : outerWidth);
+            }
+            contentWidth = row ? along : across;
+            contentHeight = row ? across : along;
         }
-        if (width < 0.0f) width = pad.left + pad.right + (row ? along : across);
-        if (height < 0.0f) height = pad.top + pad.bottom + (row ? across : along);
+        if (width < 0.0f) width = inset.Horizontal() + contentWidth;
+        if (height < 0.0f) height = inset.Vertical() + contentHeight;
     }
     return {ClampSize(width, style.minWidth, style.maxWidth, baseWidth),
             ClampSize(height, style.minHeight, style.maxHeight, baseHeight)};
@@ -75,12 +99,16 @@ struct Item {
     Sides margin;
     float main = 0.0f;
     float cross = 0.0f;
+    Align align = Align::Stretch;
+
+    float MainMargins(bool row) const { return row ? margin.Horizontal() : margin.Vertical(); }
+    float CrossMargins(bool row) const { return row ? margin.Vertical() : margin.Horizontal(); }
 };
 
 void LayoutChildren(Element& parent, float baseWidth);
 
 // Relative offsets move the box after flow, leaving its siblings where they were.
-Rect Offset(Rect rect, const InlineStyle& style, float baseWidth, float baseHeight) {
+Rect Offset(Rect rect, const ComputedStyle& style, float baseWidth, float baseHeight) {
     if (!style.left.IsAuto())
         rect.x += style.left.Resolve(baseWidth, 0.0f);
     else if (!style.right.IsAuto())
@@ -92,41 +120,21 @@ Rect Offset(Rect rect, const InlineStyle& style, float baseWidth, float baseHeig
     return rect;
 }
 
-void LayoutFlow(Element& parent, float contentX, float contentY, float contentWidth, float contentHeight) {
-    const InlineStyle& style = parent.Style();
-    const bool row = style.flexDirection == FlexDirection::Row;
-    const float mainSize = row ? contentWidth : contentHeight;
-    const float crossSize = row ? contentHeight : contentWidth;
-
-    std::vector<Item> items;
+// Grows or shrinks one line's items to fill the main size; one pass, then clamping, so a clamped
+// item does not hand its share on.
+void Distribute(std::vector<Item>& line, bool row, float mainSize, float contentWidth, float contentHeight) {
     float used = 0.0f;
     float totalGrow = 0.0f;
     float totalShrink = 0.0f;
-    for (const auto& child : parent.Children()) {
-        if (!InFlow(*child)) continue;
-        const InlineStyle& cs = child->Style();
-        Item item{child.get(), ResolveSides(cs.margin, contentWidth)};
-        const Size size = Intrinsic(*child, contentWidth, contentHeight);
-        item.main = row ? size.width : size.height;
-        item.cross = row ? size.height : size.width;
-        const Length& crossLength = row ? cs.height : cs.width;
-        if (style.alignItems == Align::Stretch && crossLength.IsAuto()) {
-            const float margins =
-                row ? item.margin.top + item.margin.bottom : item.margin.left + item.margin.right;
-            item.cross = row ? ClampSize(crossSize - margins, cs.minHeight, cs.maxHeight, contentHeight)
-                             : ClampSize(crossSize - margins, cs.minWidth, cs.maxWidth, contentWidth);
-        }
-        used +=
-            item.main + (row ? item.margin.left + item.margin.right : item.margin.top + item.margin.bottom);
+    for (const Item& item : line) {
+        const ComputedStyle& cs = item.element->Resolved();
+        used += item.main + item.MainMargins(row);
         totalGrow += std::max(cs.flexGrow, 0.0f);
         totalShrink += std::max(cs.flexShrink, 0.0f) * item.main;
-        items.push_back(item);
     }
-
-    // One pass of grow or shrink, then clamping; a clamped item does not hand its share on.
     const float free = mainSize - used;
-    for (Item& item : items) {
-        const InlineStyle& cs = item.element->Style();
+    for (Item& item : line) {
+        const ComputedStyle& cs = item.element->Resolved();
         if (free > 0.0f && totalGrow > 0.0f)
             item.main += free * std::max(cs.flexGrow, 0.0f) / totalGrow;
         else if (free < 0.0f && totalShrink > 0.0f)
@@ -134,12 +142,15 @@ void LayoutFlow(Element& parent, float contentX, float contentY, float contentWi
         item.main = row ? ClampSize(item.main, cs.minWidth, cs.maxWidth, contentWidth)
                         : ClampSize(item.main, cs.minHeight, cs.maxHeight, contentHeight);
     }
+}
 
+void PlaceLine(std::vector<Item>& line, const ComputedStyle& style, bool row, float mainSize, float lineCross,
+               float contentX, float contentY, float crossOffset, float contentWidth, float contentHeight) {
     float outerTotal = 0.0f;
-    for (const Item& item : items)
-        outerTotal +=
-            item.main + (row ? item.margin.left + item.margin.right : item.margin.top + item.margin.bottom);
+    for (const Item& item : line)
+        outerTotal += item.main + item.MainMargins(row);
     const float leftover = mainSize - outerTotal;
+    const float count = static_cast<float>(line.size());
     float position = 0.0f;
     float gap = 0.0f;
     switch (style.justifyContent) {
@@ -152,45 +163,111 @@ void LayoutFlow(Element& parent, float contentX, float contentY, float contentWi
         position = leftover;
         break;
     case Justify::SpaceBetween:
-        if (items.size() > 1 && leftover > 0.0f) gap = leftover / static_cast<float>(items.size() - 1);
+        if (line.size() > 1 && leftover > 0.0f) gap = leftover / (count - 1.0f);
+        break;
+    case Justify::SpaceAround:
+        if (leftover > 0.0f) {
+            gap = leftover / count;
+            position = gap / 2.0f;
+        }
         break;
     }
 
-    for (const Item& item : items) {
+    for (Item& item : line) {
+        const ComputedStyle& cs = item.element->Resolved();
+        const Length& crossLength = row ? cs.height : cs.width;
+        if (item.align == Align::Stretch && crossLength.IsAuto()) {
+            item.cross = row ? ClampSize(lineCross - item.CrossMargins(row), cs.minHeight, cs.maxHeight, contentHeight)
+                             : ClampSize(lineCross - item.CrossMargins(row), cs.minWidth, cs.maxWidth, contentWidth);
+        } else if (row && cs.height.IsAuto()) {
+            // The final width is known now; text wraps at it, so its height is measured again.
+            item.cross = Intrinsic(*item.element, contentWidth, contentHeight, item.main).height;
+        }
         const float marginMainStart = row ? item.margin.left : item.margin.top;
         const float marginMainEnd = row ? item.margin.right : item.margin.bottom;
         const float marginCrossStart = row ? item.margin.top : item.margin.left;
-        const float marginCrossEnd = row ? item.margin.bottom : item.margin.right;
         position += marginMainStart;
-        float crossPosition = marginCrossStart;
-        const float crossRoom = crossSize - item.cross - marginCrossStart - marginCrossEnd;
-        if (style.alignItems == Align::Center)
+        float crossPosition = crossOffset + marginCrossStart;
+        const float crossRoom = lineCross - item.cross - item.CrossMargins(row);
+        if (item.align == Align::Center)
             crossPosition += crossRoom / 2.0f;
-        else if (style.alignItems == Align::End)
+        else if (item.align == Align::End)
             crossPosition += crossRoom;
         Rect rect = row ? Rect{contentX + position, contentY + crossPosition, item.main, item.cross}
                         : Rect{contentX + crossPosition, contentY + position, item.cross, item.main};
-        item.element->SetLayoutRect(Offset(rect, item.element->Style(), contentWidth, contentHeight));
+        item.element->SetLayoutRect(Offset(rect, cs, contentWidth, contentHeight));
         LayoutChildren(*item.element, contentWidth);
         position += item.main + marginMainEnd + gap;
+    }
+}
+
+void LayoutFlow(Element& parent, float contentX, float contentY, float contentWidth, float contentHeight) {
+    const ComputedStyle& style = parent.Resolved();
+    const bool row = style.flexDirection == FlexDirection::Row;
+    const float mainSize = row ? contentWidth : contentHeight;
+    const float crossSize = row ? contentHeight : contentWidth;
+    const bool wrap = style.flexWrap == FlexWrap::Wrap;
+
+    std::vector<std::vector<Item>> lines(1);
+    float lineUsed = 0.0f;
+    for (const auto& child : parent.Children()) {
+        if (!InFlow(*child)) continue;
+        const ComputedStyle& cs = child->Resolved();
+        Item item{child.get(), MarginOf(cs, contentWidth)};
+        item.align = cs.alignSelf != Align::Auto ? cs.alignSelf : style.alignItems;
+        const Length& crossLength = row ? cs.height : cs.width;
+        float knownWidth = -1.0f;
+        if (!row && item.align == Align::Stretch && crossLength.IsAuto() && !wrap)
+            knownWidth = ClampSize(crossSize - item.CrossMargins(row), cs.minWidth, cs.maxWidth, contentWidth);
+        const BoxSize size = Intrinsic(*child, contentWidth, contentHeight, knownWidth);
+        item.main = row ? size.width : size.height;
+        item.cross = row ? size.height : size.width;
+        if (!cs.flexBasis.IsAuto()) {
+            item.main = cs.flexBasis.Resolve(mainSize, item.main);
+            item.main = row ? ClampSize(item.main, cs.minWidth, cs.maxWidth, contentWidth)
+                            : ClampSize(item.main, cs.minHeight, cs.maxHeight, contentHeight);
+        }
+        const float outer = item.main + item.MainMargins(row);
+        if (wrap && !lines.back().empty() && lineUsed + outer > mainSize) {
+            lines.emplace_back();
+            lineUsed = 0.0f;
+        }
+        lineUsed += outer;
+        lines.back().push_back(item);
+    }
+
+    float crossOffset = 0.0f;
+    for (auto& line : lines) {
+        if (line.empty()) continue;
+        Distribute(line, row, mainSize, contentWidth, contentHeight);
+        float lineCross = crossSize;
+        if (wrap) {
+            lineCross = 0.0f;
+            for (const Item& item : line)
+                lineCross = std::max(lineCross, item.cross + item.CrossMargins(row));
+        }
+        PlaceLine(line, style, row, mainSize, lineCross, contentX, contentY, crossOffset, contentWidth,
+                  contentHeight);
+        crossOffset += lineCross;
     }
 }
 
 // Absolute children are placed against the parent's padding box and take no room in the flow;
 // with neither side set they stay at the content corner.
 void LayoutAbsolute(Element& child, const Rect& box, float contentX, float contentY) {
-    const InlineStyle& cs = child.Style();
-    const Sides margin = ResolveSides(cs.margin, box.width);
-    const Size size = Intrinsic(child, box.width, box.height);
-    float width = size.width;
-    float height = size.height;
+    const ComputedStyle& cs = child.Resolved();
+    const Sides margin = MarginOf(cs, box.width);
+    float knownWidth = -1.0f;
     if (cs.width.IsAuto() && !cs.left.IsAuto() && !cs.right.IsAuto())
-        width = ClampSize(box.width - cs.left.Resolve(box.width, 0.0f) - cs.right.Resolve(box.width, 0.0f) -
-                              margin.left - margin.right,
-                          cs.minWidth, cs.maxWidth, box.width);
+        knownWidth = ClampSize(box.width - cs.left.Resolve(box.width, 0.0f) - cs.right.Resolve(box.width, 0.0f) -
+                                   margin.Horizontal(),
+                               cs.minWidth, cs.maxWidth, box.width);
+    const BoxSize size = Intrinsic(child, box.width, box.height, knownWidth);
+    const float width = size.width;
+    float height = size.height;
     if (cs.height.IsAuto() && !cs.top.IsAuto() && !cs.bottom.IsAuto())
-        height = ClampSize(box.height - cs.top.Resolve(box.height, 0.0f) -
-                               cs.bottom.Resolve(box.height, 0.0f) - margin.top - margin.bottom,
+        height = ClampSize(box.height - cs.top.Resolve(box.height, 0.0f) - cs.bottom.Resolve(box.height, 0.0f) -
+                               margin.Vertical(),
                            cs.minHeight, cs.maxHeight, box.height);
     float x = contentX + margin.left;
     if (!cs.left.IsAuto())
@@ -208,22 +285,30 @@ void LayoutAbsolute(Element& child, const Rect& box, float contentX, float conte
 
 void LayoutChildren(Element& parent, float baseWidth) {
     const Rect box = parent.LayoutRect();
-    const Sides pad = ResolveSides(parent.Style().padding, baseWidth);
-    const float contentX = box.x + pad.left;
-    const float contentY = box.y + pad.top;
-    const float contentWidth = std::max(0.0f, box.width - pad.left - pad.right);
-    const float contentHeight = std::max(0.0f, box.height - pad.top - pad.bottom);
+    const Sides inset = InsetOf(parent.Resolved(), baseWidth);
+    const float contentX = box.x + inset.left;
+    const float contentY = box.y + inset.top;
+    const float contentWidth = std::max(0.0f, box.width - inset.Horizontal());
+    const float contentHeight = std::max(0.0f, box.height - inset.Vertical());
 
     LayoutFlow(parent, contentX, contentY, contentWidth, contentHeight);
     for (const auto& child : parent.Children()) {
         if (child->Display() == DisplayMode::None)
             Collapse(*child, contentX, contentY);
-        else if (child->Style().position == PositionMode::Absolute)
+        else if (child->Resolved().position == PositionMode::Absolute)
             LayoutAbsolute(*child, box, contentX, contentY);
     }
 }
 
 } // namespace
+
+Rect FlexLayout::ContentBox(const Element& element) {
+    const Rect box = element.LayoutRect();
+    const float base = element.Parent() != nullptr ? element.Parent()->LayoutRect().width : box.width;
+    const Sides inset = InsetOf(element.Resolved(), base);
+    return {box.x + inset.left, box.y + inset.top, std::max(0.0f, box.width - inset.Horizontal()),
+            std::max(0.0f, box.height - inset.Vertical())};
+}
 
 void FlexLayout::Solve(Element& root, float width, float height) {
     if (root.Display() == DisplayMode::None) {

@@ -15,6 +15,8 @@ public:
     // Lays out the tree with the root filling a width x height box at the origin; the root's
     // own size, margin and position styles are ignored, its padding and flex settings apply.
     static void Solve(Element& root, float width = ReferenceWidth, float height = ReferenceHeight);
+    // The element's laid-out box without its border and padding.
+    static Rect ContentBox(const Element& element);
 };
 
 } // namespace engine::ui

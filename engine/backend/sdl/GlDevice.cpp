@@ -4,11 +4,13 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 
+#include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 #include <glm/mat3x3.hpp>
 #include <glm/matrix.hpp>
 
 #include <cmath>
+#include <cstddef>
 #include <cstdio>
 #include <set>
 
@@ -116,6 +118,9 @@ GlDevice::~GlDevice() {
     DeletePrograms(_gl, _programs);
     if (_emptyArray) _gl.DeleteVertexArrays(1, &_emptyArray);
     if (_whiteTexture) _gl.DeleteTextures(1, &_whiteTexture);
+    if (_overlayArray) _gl.DeleteVertexArrays(1, &_overlayArray);
+    if (_overlayVertices) _gl.DeleteBuffers(1, &_overlayVertices);
+    if (_overlayIndices) _gl.DeleteBuffers(1, &_overlayIndices);
 }
 
 void GlDevice::Render(const render::RenderFrame& frame) {
@@ -153,6 +158,8 @@ void GlDevice::Render(const render::RenderFrame& frame) {
         _gl.ClearColor(0.0f, 0.0f, 0.0f, 1.0f);
         _gl.Clear(GL_COLOR_BUFFER_BIT);
     }
+    // Into the finished picture, so the window and the read-back both show the UI.
+    DrawOverlay(frame.overlay, width, height);
     PresentToWindow(width, height);
 
     if (_frame % EvictEveryFrames == 0 && _frame > EvictAfterFrames) {
@@ -359,6 +366,79 @@ void GlDevice::PostProcess(const render::RenderFrame& frame) {
     }
     _boundProgram = 0;
     _boundTexture = 0;
+}
+
+void GlDevice::DrawOverlay(const render::OverlayBatch& overlay, int width, int height) {
+    if (overlay.Empty()) return;
+    if (!_overlayArray) {
+        _gl.GenVertexArrays(1, &_overlayArray);
+        _gl.GenBuffers(1, &_overlayVertices);
+        _gl.GenBuffers(1, &_overlayIndices);
+        _gl.BindVertexArray(_overlayArray);
+        _gl.BindBuffer(GL_ARRAY_BUFFER, _overlayVertices);
+        _gl.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, _overlayIndices);
+        constexpr GLsizei stride = sizeof(render::OverlayVertex);
+        _gl.EnableVertexAttribArray(0);
+        _gl.VertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride,
+                                reinterpret_cast<const void*>(offsetof(render::OverlayVertex, x)));
+        _gl.EnableVertexAttribArray(1);
+        _gl.VertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride,
+                                reinterpret_cast<const void*>(offsetof(render::OverlayVertex, u)));
+        _gl.EnableVertexAttribArray(2);
+        _gl.VertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                                reinterpret_cast<const void*>(offsetof(render::OverlayVertex, r)));
+    } else {
+        _gl.BindVertexArray(_overlayArray);
+        _gl.BindBuffer(GL_ARRAY_BUFFER, _overlayVertices);
+    }
+    _boundArray = _overlayArray;
+    // The UI changes every frame, so the buffers are refilled whole.
+    _gl.BufferData(GL_ARRAY_BUFFER,
+                   static_cast<GLsizeiptr>(overlay.vertices.size() * sizeof(render::OverlayVertex)),
+                   overlay.vertices.data(), GL_STREAM_DRAW);
+    _gl.BufferData(GL_ELEMENT_ARRAY_BUFFER,
+                   static_cast<GLsizeiptr>(overlay.indices.size() * sizeof(std::uint32_t)),
+                   overlay.indices.data(), GL_STREAM_DRAW);
+
+    _gl.BindFramebuffer(GL_FRAMEBUFFER, _targets.Final().framebuffer);
+    _gl.Viewport(0, 0, width, height);
+    _gl.Disable(GL_DEPTH_TEST);
+    _gl.Disable(GL_CULL_FACE);
+    _gl.Enable(GL_BLEND);
+    _gl.BlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    const OverlayProgram& program = _programs.overlay;
+    _gl.UseProgram(program.id);
+    _boundProgram = program.id;
+    // Window pixels with y down onto clip space with y up.
+    const glm::mat4 projection =
+        glm::ortho(0.0f, static_cast<float>(width), static_cast<float>(height), 0.0f, -1.0f, 1.0f);
+    _gl.UniformMatrix4fv(program.projection, 1, GL_FALSE, glm::value_ptr(projection));
+
+    const std::size_t indexCount = overlay.indices.size();
+    for (const render::OverlayCommand& command : overlay.commands) {
+        if (command.indexCount == 0 || command.firstIndex > indexCount ||
+            command.indexCount > indexCount - command.firstIndex)
+            continue;
+        GLuint texture = _whiteTexture;
+        if (command.texture) {
+            const std::uint64_t uploads = _textures.Uploads();
+            texture = _textures.Get(command.texture, _frame);
+            if (_textures.Uploads() != uploads) _boundTexture = texture;
+        }
+        BindTexture(texture);
+        if (command.clipped) {
+            // GL counts rows from the bottom.
+            const render::OverlayRect& c = command.clip;
+            const float h = static_cast<float>(height);
+            _gl.Uniform4f(program.clip, c.x, h - (c.y + c.height), c.x + c.width, h - c.y);
+        } else {
+            _gl.Uniform4f(program.clip, -1e9f, -1e9f, 1e9f, 1e9f);
+        }
+        _gl.DrawElements(GL_TRIANGLES, static_cast<GLsizei>(command.indexCount), GL_UNSIGNED_INT,
+                         reinterpret_cast<const void*>(static_cast<std::uintptr_t>(command.firstIndex) *
+                                                       sizeof(std::uint32_t)));
+    }
+    _gl.Disable(GL_BLEND);
 }
 
 void GlDevice::PresentToWindow(int width, int height) {

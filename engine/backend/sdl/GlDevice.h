@@ -1,7 +1,7 @@
 #pragma once
 // The OpenGL 3.3 drawing device: a forward renderer into an off-screen target sized by the
 // render scale (multisampled when asked), then exposure, depth of field and the glitch passes,
-// then the finished picture copied to the window.
+// then the UI overlay drawn over the finished picture, which is then copied to the window.
 
 #include "engine/backend/sdl/GlApi.h"
 #include "engine/backend/sdl/GlCaches.h"
@@ -51,6 +51,7 @@ private:
     void BindTexture(GLuint texture);
     void PostProcess(const render::RenderFrame& frame);
     int GlitchPasses(const render::RenderFrame& frame, const render::Material* materials[2]) const;
+    void DrawOverlay(const render::OverlayBatch& overlay, int width, int height);
     void PresentToWindow(int width, int height);
 
     const GlApi& _gl;
@@ -60,6 +61,9 @@ private:
     GlTextureCache _textures;
     GLuint _emptyArray = 0;
     GLuint _whiteTexture = 0;
+    GLuint _overlayArray = 0; // made with the first overlay that has something to draw
+    GLuint _overlayVertices = 0;
+    GLuint _overlayIndices = 0;
     int _maxSamples = 1;
     int _vsyncCount = 1;
     int _targetFrameRate = -1;

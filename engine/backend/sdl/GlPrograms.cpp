@@ -167,6 +167,37 @@ void main() {
 }
 )";
 
+// Window pixels to clip space come from the projection; colours arrive straight and leave
+// premultiplied, so blending with (1, 1 - alpha) keeps the picture's alpha at one.
+constexpr const char* OverlayVertex = R"(
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUV;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uProjection;
+out vec2 vUV;
+out vec4 vColor;
+void main() {
+    vUV = aUV;
+    vColor = aColor;
+    gl_Position = uProjection * vec4(aPosition, 0.0, 1.0);
+}
+)";
+
+// The clip works as a scissor test would: pixels whose centres fall outside are left alone.
+constexpr const char* OverlayFragment = R"(
+in vec2 vUV;
+in vec4 vColor;
+uniform sampler2D uTexture;
+uniform vec4 uClip;
+layout(location = 0) out vec4 oColor;
+void main() {
+    vec2 at = gl_FragCoord.xy;
+    if (at.x < uClip.x || at.y < uClip.y || at.x >= uClip.z || at.y >= uClip.w) discard;
+    vec4 color = texture(uTexture, vUV) * vColor;
+    oColor = vec4(color.rgb * color.a, color.a);
+}
+)";
+
 // The driver's message for a shader or a program, read with the matching pair of calls.
 template <class GetLength, class GetLog> std::string InfoLog(GLuint object, GetLength getLength, GetLog getLog) {
     GLint length = 0;
@@ -269,13 +300,22 @@ bool BuildPrograms(const GlApi& gl, Programs& out, std::string& error) {
     g.time = gl.GetUniformLocation(g.id, "uTime");
     gl.UseProgram(g.id);
     gl.Uniform1i(g.source, 0);
+
+    out.overlay.id = Link(gl, {Version, OverlayVertex}, {Version, OverlayFragment}, error);
+    if (!out.overlay.id) return false;
+    auto& o = out.overlay;
+    o.projection = gl.GetUniformLocation(o.id, "uProjection");
+    o.clip = gl.GetUniformLocation(o.id, "uClip");
+    o.texture = gl.GetUniformLocation(o.id, "uTexture");
+    gl.UseProgram(o.id);
+    gl.Uniform1i(o.texture, 0);
     gl.UseProgram(0);
     return true;
 }
 
 void DeletePrograms(const GlApi& gl, Programs& programs) {
-    for (GLuint id :
-         {programs.lit.id, programs.unlit.id, programs.outline.id, programs.composite.id, programs.glitch.id})
+    for (GLuint id : {programs.lit.id, programs.unlit.id, programs.outline.id, programs.composite.id,
+                      programs.glitch.id, programs.overlay.id})
         if (id) gl.DeleteProgram(id);
     programs = Programs{};
 }

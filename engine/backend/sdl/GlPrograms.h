@@ -47,6 +47,14 @@ struct GlitchProgram {
     GLint time = -1;
 };
 
+// The UI overlay: window-pixel triangles, texture × vertex colour, clipped to a rectangle.
+struct OverlayProgram {
+    GLuint id = 0;
+    GLint projection = -1;
+    GLint clip = -1; // left, bottom, right, top in GL window coordinates
+    GLint texture = -1;
+};
+
 // Every program, compiled and linked together.
 struct Programs {
     SceneProgram lit;
@@ -54,6 +62,7 @@ struct Programs {
     SceneProgram outline;
     CompositeProgram composite;
     GlitchProgram glitch;
+    OverlayProgram overlay;
 };
 
 // Builds every program; false with the compiler's or linker's message in `error`.

@@ -169,6 +169,12 @@ std::optional<input::InputEvent> TranslateSdlInputEvent(const SDL_Event& event, 
             WindowPoint(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y), windowHeight),
             Vector2(static_cast<float>(event.motion.xrel), -static_cast<float>(event.motion.yrel))};
     }
+    case SDL_MOUSEWHEEL: {
+        if (event.wheel.which == SDL_TOUCH_MOUSEID) return std::nullopt;
+        const float flip = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+        return input::MouseWheelEvent{
+            Vector2(static_cast<float>(event.wheel.x) * flip, static_cast<float>(event.wheel.y) * flip)};
+    }
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {

@@ -1,4 +1,5 @@
 #include "engine/ui/FlexLayout.h"
+#include "engine/ui/StyleCascade.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +23,7 @@ void ExpectRect(const Element& e, Rect expected) {
 
 TEST(UiFlexLayout, ColumnWithOneGrowingChildFillsTheRest) {
     auto root = Element::Create("root");
-    root->Style().padding = Edges::All(Length::Px(10.0f));
+    root->Style().SetPadding(Length::Px(10.0f));
     auto top = Child(*root, "top");
     auto middle = Child(*root, "middle");
     auto bottom = Child(*root, "bottom");
@@ -31,6 +32,7 @@ TEST(UiFlexLayout, ColumnWithOneGrowingChildFillsTheRest) {
     bottom->Style().height = Length::Px(200.0f);
     bottom->Style().width = Length::Px(50.0f);
 
+    StyleCascade::Resolve(*root);
     FlexLayout::Solve(*root);
 
     ExpectRect(*root, {0, 0, 1080, 1920});
@@ -55,6 +57,7 @@ TEST(UiFlexLayout, RowSpaceBetweenAlignCenter) {
         items[i]->Style().height = Length::Px(heights[i]);
     }
 
+    StyleCascade::Resolve(*root);
     FlexLayout::Solve(*root, 1080.0f, 500.0f);
 
     ExpectRect(*items[0], {0, 30, 100, 40});
@@ -83,6 +86,7 @@ TEST_P(UiFlexLayoutJustify, PlacesTwoItemsOnBothAxes) {
         e->Style().width = Length::Px(100.0f);
         e->Style().height = Length::Px(50.0f);
     }
+    StyleCascade::Resolve(*root);
     FlexLayout::Solve(*root, 400.0f, 200.0f);
     EXPECT_FLOAT_EQ(first->LayoutRect().x, c.firstX);
     EXPECT_FLOAT_EQ(first->LayoutRect().y, c.firstY);
@@ -101,13 +105,14 @@ TEST(UiFlexLayout, PercentSizesAndMarginsUseTheContainingBox) {
     auto panel = Child(*root, "panel");
     panel->Style().width = Length::Percent(50.0f);
     panel->Style().height = Length::Percent(25.0f);
-    panel->Style().margin.left = Length::Percent(10.0f);
-    panel->Style().margin.top = Length::Px(20.0f);
+    panel->Style().marginLeft = Length::Percent(10.0f);
+    panel->Style().marginTop = Length::Px(20.0f);
     auto inner = Child(*panel, "inner");
     inner->Style().height = Length::Percent(50.0f);
-    inner->Style().margin.left = Length::Percent(10.0f);
-    inner->Style().margin.right = Length::Px(6.0f);
+    inner->Style().marginLeft = Length::Percent(10.0f);
+    inner->Style().marginRight = Length::Px(6.0f);
 
+    StyleCascade::Resolve(*root);
     FlexLayout::Solve(*root);
 
     // Percent margins resolve against the containing width, on the vertical sides too.
@@ -123,6 +128,7 @@ TEST(UiFlexLayout, ShrinkAndMaxSizes) {
     a->Style().width = Length::Px(300.0f);
     b->Style().width = Length::Px(100.0f);
     b->Style().maxHeight = Length::Px(30.0f);
+    StyleCascade::Resolve(*root);
     FlexLayout::Solve(*root, 200.0f, 100.0f);
     // Overflow of 200 is taken in proportion to each base size.
     ExpectRect(*a, {0, 0, 150, 100});
@@ -133,8 +139,8 @@ TEST(UiFlexLayout, AbsoluteChildrenUseThePaddingBoxAndTakeNoRoom) {
     auto root = Element::Create("root");
     auto panel = Child(*root, "panel");
     panel->Style().height = Length::Px(400.0f);
-    panel->Style().margin.top = Length::Px(100.0f);
-    panel->Style().padding = Edges::All(Length::Px(20.0f));
+    panel->Style().marginTop = Length::Px(100.0f);
+    panel->Style().SetPadding(Length::Px(20.0f));
     auto flow = Child(*panel, "flow");
     flow->Style().height = Length::Px(50.0f);
     auto corner = Element::Create("corner");
@@ -153,6 +159,7 @@ TEST(UiFlexLayout, AbsoluteChildrenUseThePaddingBoxAndTakeNoRoom) {
     auto loose = Child(*panel, "loose");
     loose->Style().position = PositionMode::Absolute;
 
+    StyleCascade::Resolve(*root);
     FlexLayout::Solve(*root);
 
     ExpectRect(*flow, {20, 120, 1040, 50}); // absolute siblings take no room
@@ -168,7 +175,7 @@ TEST(UiFlexLayout, DisplayNoneTakesNoSpaceAndAutoSizesFollowContent) {
     hidden->Style().height = Length::Px(500.0f);
     hidden->SetDisplay(DisplayMode::None);
     auto box = Child(*root, "box");
-    box->Style().padding = Edges::All(Length::Px(5.0f));
+    box->Style().SetPadding(Length::Px(5.0f));
     box->Style().flexDirection = FlexDirection::Row;
     auto left = Child(*box, "left");
     left->Style().width = Length::Px(30.0f);
@@ -179,8 +186,9 @@ TEST(UiFlexLayout, DisplayNoneTakesNoSpaceAndAutoSizesFollowContent) {
     auto right = Child(*box, "right");
     right->Style().width = Length::Px(20.0f);
     right->Style().height = Length::Px(40.0f);
-    right->Style().margin.left = Length::Px(4.0f);
+    right->Style().marginLeft = Length::Px(4.0f);
 
+    StyleCascade::Resolve(*root);
     FlexLayout::Solve(*root);
 
     EXPECT_FLOAT_EQ(hidden->LayoutRect().height, 0.0f);

@@ -1,5 +1,6 @@
 #include "engine/ui/PointerRouter.h"
 #include "engine/ui/FlexLayout.h"
+#include "engine/ui/StyleCascade.h"
 
 #include <gtest/gtest.h>
 
@@ -33,6 +34,7 @@ protected:
         button = Box(*panel, "button", 50, 50, 100, 100);
         label = Box(*button, "label", 0, 0, 100, 100);
         overlay = Box(*root, "overlay", 300, 300, 400, 400);
+        StyleCascade::Resolve(*root);
         FlexLayout::Solve(*root, 1000.0f, 1000.0f);
     }
 
@@ -74,6 +76,22 @@ TEST_F(UiPointer, PicksTopmostVisibleEnabledPickingElement) {
         {"disabled subtree", [this] { panel->SetEnabled(false); }, 160, 160, "root"},
         {"display none", [this] { overlay->SetDisplay(DisplayMode::None); }, 350, 350, "panel"},
         {"transparent still picks", [this] { overlay->SetOpacity(0.0f); }, 350, 350, "overlay"},
+        {"through a non-picking overlay into a disabled panel",
+         [this] {
+             overlay->SetPicking(false);
+             panel->SetEnabled(false);
+         },
+         350, 350, "root"},
+        {"hidden overflow cuts children outside the box",
+         [this] {
+             button->Style().overflow = Overflow::Hidden;
+             label->Style().left = Length::Px(150.0f);
+             StyleCascade::Resolve(*root);
+             FlexLayout::Solve(*root, 1000.0f, 1000.0f);
+         },
+         310, 160, "panel"},
+        {"hidden overflow keeps children inside the box",
+         [this] { button->Style().overflow = Overflow::Hidden; }, 160, 160, "label"},
     };
     for (const Case& c : cases) {
         SetUp();
@@ -179,6 +197,129 @@ TEST_F(UiPointer, ThrowingHandlerDoesNotStopTheDispatch) {
     root->On(PointerEventType::Down, EventPhase::BubbleUp, [&](PointerEvent&) { ++reached; });
     router.PointerDown(160, 160);
     EXPECT_EQ(reached, 2);
+}
+
+TEST_F(UiPointer, HoverAndPressedFlagsFollowThePointer) {
+    PointerRouter router(root);
+    auto hovered = [this] {
+        std::string names;
+        for (Element* e : {root.get(), panel.get(), button.get(), label.get(), overlay.get()})
+            if (e->IsHovered()) names += e->Name() + " ";
+        return names;
+    };
+    router.PointerMove(160, 160);
+    EXPECT_EQ(hovered(), "root panel button label ");
+    router.PointerDown(160, 160);
+    EXPECT_TRUE(label->IsPressed());
+    EXPECT_FALSE(button->IsPressed()) << "only the element the pointer went down on";
+    router.PointerMove(350, 350);
+    EXPECT_EQ(hovered(), "root overlay ");
+    EXPECT_TRUE(label->IsPressed()) << "pressed stays until the pointer comes up";
+    router.PointerUp(350, 350);
+    EXPECT_FALSE(label->IsPressed());
+    EXPECT_EQ(router.Pressed(), nullptr);
+
+    // A hovered subtree taken off the page loses its flag without events, and what stays hovered
+    // is not entered a second time.
+    int rootEnters = 0;
+    int panelLeaves = 0;
+    root->On(PointerEventType::Enter, EventPhase::BubbleUp, [&](PointerEvent&) { ++rootEnters; });
+    panel->On(PointerEventType::Leave, EventPhase::BubbleUp, [&](PointerEvent&) { ++panelLeaves; });
+    router.PointerMove(160, 160);
+    root->Remove(*panel);
+    router.PointerMove(161, 161);
+    EXPECT_EQ(hovered(), "root ");
+    EXPECT_EQ(rootEnters, 0);
+    EXPECT_EQ(panelLeaves, 0);
+    EXPECT_EQ(router.Hovered(), root);
+}
+
+TEST_F(UiPointer, ClickGoesWhereTheDownAndTheUpMeet) {
+    struct Case {
+        const char* what;
+        float downX, downY, upX, upY;
+        const char* expected; // "" for no click
+    };
+    const Case cases[] = {
+        {"same element", 160, 160, 170, 170, "label"},
+        {"up inside the element that got the down", 120, 120, 160, 160, "panel"},
+        {"up on an ancestor", 160, 160, 120, 120, "panel"},
+        {"up on a sibling subtree", 160, 160, 350, 350, "root"},
+        {"up outside the tree", 160, 160, 2000, 2000, ""},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        PointerRouter router(root);
+        std::vector<std::string> clicks;
+        root->On(PointerEventType::Click, EventPhase::BubbleUp,
+                 [&](PointerEvent& e) { clicks.push_back(e.Target()->Name()); });
+        router.PointerDown(c.downX, c.downY);
+        router.PointerUp(c.upX, c.upY);
+        const std::vector<std::string> expected =
+            *c.expected ? std::vector<std::string>{c.expected} : std::vector<std::string>{};
+        EXPECT_EQ(clicks, expected) << c.what;
+    }
+
+    SetUp();
+    PointerRouter router(root);
+    int clicks = 0;
+    root->On(PointerEventType::Click, EventPhase::TrickleDown, [&](PointerEvent&) { ++clicks; });
+    router.PointerUp(160, 160);
+    EXPECT_EQ(clicks, 0) << "an up without a down";
+    router.PointerDown(160, 160);
+    panel->SetEnabled(false);
+    router.PointerUp(160, 160);
+    EXPECT_EQ(clicks, 0) << "disabled between the down and the up";
+}
+
+TEST_F(UiPointer, CaptureSendsMovesAndTheUpToTheHolder) {
+    PointerRouter router(root);
+    std::vector<std::string> log;
+    button->On(PointerEventType::Down, EventPhase::BubbleUp, [](PointerEvent& e) { e.CapturePointer(); });
+    for (auto type : {PointerEventType::Move, PointerEventType::Up, PointerEventType::Click})
+        button->On(type, EventPhase::BubbleUp, [&log, type](PointerEvent& e) {
+            const char* kind = type == PointerEventType::Move ? "move"
+                               : type == PointerEventType::Up ? "up"
+                                                              : "click";
+            log.push_back(std::string(kind) + "@" + e.Target()->Name());
+        });
+
+    router.PointerDown(160, 160);
+    EXPECT_EQ(router.Captured(), button);
+    router.PointerMove(900, 900);
+    router.PointerUp(900, 900);
+    EXPECT_EQ(log, (std::vector<std::string>{"move@button", "up@button"})) << "released outside: no click";
+    EXPECT_EQ(router.Captured(), nullptr);
+    log.clear();
+    router.PointerMove(900, 900);
+    EXPECT_TRUE(log.empty()) << "the up ends the capture";
+
+    router.PointerDown(160, 160);
+    router.PointerMove(950, 950);
+    router.PointerUp(170, 170);
+    EXPECT_EQ(log, (std::vector<std::string>{"move@button", "up@button", "click@button"}))
+        << "released over the holder: a click on the holder";
+
+    log.clear();
+    router.PointerDown(160, 160);
+    button->SetEnabled(false);
+    router.PointerMove(900, 900);
+    EXPECT_TRUE(log.empty()) << "a disabled holder loses the capture";
+    EXPECT_EQ(router.Captured(), nullptr);
+}
+
+TEST_F(UiPointer, WheelReachesTheHoveredElementWithItsDelta) {
+    PointerRouter router(root);
+    std::vector<std::string> log;
+    root->On(PointerEventType::Wheel, EventPhase::TrickleDown, [&](PointerEvent& e) {
+        log.push_back("v" + e.Target()->Name() + std::to_string(e.WheelDelta()));
+    });
+    root->On(PointerEventType::Wheel, EventPhase::BubbleUp, [&](PointerEvent& e) {
+        log.push_back("^" + e.Target()->Name() + std::to_string(e.WheelDelta()));
+    });
+    router.PointerWheel(160, 160, -2.5f);
+    EXPECT_EQ(log, (std::vector<std::string>{"vlabel-2.500000", "^label-2.500000"}));
+    EXPECT_EQ(router.Hovered(), label);
 }
 
 } // namespace

@@ -1,0 +1,382 @@
+#include "engine/ui/DrawList.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace engine::ui {
+
+namespace {
+
+// How far a tessellated arc may stray from the true curve, in window pixels: under a quarter
+// pixel the polygon's facets cannot be told from a circle on a phone screen.
+constexpr float ArcTolerance = 0.25f;
+constexpr int MaxArcSegments = 64;
+
+// Corners in outline order: top-left, top-right, bottom-right, bottom-left.
+enum Corner { TopLeft, TopRight, BottomRight, BottomLeft };
+
+std::uint8_t Channel(float value) {
+    if (!(value > 0.0f)) return 0;
+    if (value >= 1.0f) return 255;
+    return static_cast<std::uint8_t>(value * 255.0f + 0.5f);
+}
+
+// Segments for a quarter arc of radius `radius` (window pixels), even so a border can split the
+// corner between its two sides at a vertex; 0 for a corner too small to round.
+int ArcSegments(float radius) {
+    if (!(radius >= 0.5f)) return 0;
+    const float step = 2.0f * std::acos(1.0f - ArcTolerance / radius);
+    int segments = static_cast<int>(std::ceil(std::numbers::pi_v<float> * 0.5f / step));
+    segments = std::clamp(segments, 2, MaxArcSegments);
+    return segments + (segments & 1);
+}
+
+// The radii after the rule of style sheets: when two corners on one side ask for more than the
+// side's length, every radius shrinks by the same factor.
+void FitRadii(const Rect& box, const CornerRadii& radii, float out[4]) {
+    out[TopLeft] = std::max(0.0f, radii.topLeft);
+    out[TopRight] = std::max(0.0f, radii.topRight);
+    out[BottomRight] = std::max(0.0f, radii.bottomRight);
+    out[BottomLeft] = std::max(0.0f, radii.bottomLeft);
+    float factor = 1.0f;
+    auto fit = [&](float length, float first, float second) {
+        if (first + second > length) factor = std::min(factor, length / (first + second));
+    };
+    fit(box.width, out[TopLeft], out[TopRight]);
+    fit(box.width, out[BottomLeft], out[BottomRight]);
+    fit(box.height, out[TopLeft], out[BottomLeft]);
+    fit(box.height, out[TopRight], out[BottomRight]);
+    for (int i = 0; i < 4; ++i)
+        out[i] *= factor;
+}
+
+// The outline of a box with elliptical corners (rx, ry per corner), clockwise on screen from the
+// top-left corner's left end; each corner gives segments + 1 points (one point when 0).
+void Outline(const Rect& box, const Vector2 radii[4], const int segments[4], std::vector<Vector2>& out) {
+    out.clear();
+    const float right = box.x + box.width;
+    const float bottom = box.y + box.height;
+    // Centre of each corner's ellipse and the angle its arc starts at (y down: 180° is left, 270° up).
+    const Vector2 centres[4] = {{box.x + radii[TopLeft].x, box.y + radii[TopLeft].y},
+                                {right - radii[TopRight].x, box.y + radii[TopRight].y},
+                                {right - radii[BottomRight].x, bottom - radii[BottomRight].y},
+                                {box.x + radii[BottomLeft].x, bottom - radii[BottomLeft].y}};
+    const Vector2 corners[4] = {{box.x, box.y}, {right, box.y}, {right, bottom}, {box.x, bottom}};
+    const float starts[4] = {180.0f, 270.0f, 0.0f, 90.0f};
+    for (int corner = 0; corner < 4; ++corner) {
+        const int n = segments[corner];
+        if (n == 0) {
+            out.push_back(corners[corner]);
+            continue;
+        }
+        const Vector2& radius = radii[corner];
+        for (int i = 0; i <= n; ++i) {
+            const float degrees = starts[corner] + 90.0f * static_cast<float>(i) / static_cast<float>(n);
+            const float radians = degrees * std::numbers::pi_v<float> / 180.0f;
+            out.push_back({centres[corner].x + radius.x * std::cos(radians),
+                           centres[corner].y + radius.y * std::sin(radians)});
+        }
+    }
+}
+
+void Intersect(const render::OverlayRect& a, const render::OverlayRect& b, render::OverlayRect& out) {
+    const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const float x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
+    out = {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- shapes
+
+Affine2 Affine2::About(Vector2 pivot, Vector2 translate, float rotationDegrees, Vector2 scale) {
+    const float radians = rotationDegrees * std::numbers::pi_v<float> / 180.0f;
+    const float cosine = std::cos(radians), sine = std::sin(radians);
+    Affine2 m;
+    m.a = cosine * scale.x;
+    m.b = sine * scale.x;
+    m.c = -sine * scale.y;
+    m.d = cosine * scale.y;
+    // The pivot stays put before the translation.
+    m.tx = pivot.x + translate.x - (m.a * pivot.x + m.c * pivot.y);
+    m.ty = pivot.y + translate.y - (m.b * pivot.x + m.d * pivot.y);
+    return m;
+}
+
+Affine2 Affine2::operator*(const Affine2& inner) const {
+    Affine2 m;
+    m.a = a * inner.a + c * inner.b;
+    m.b = b * inner.a + d * inner.b;
+    m.c = a * inner.c + c * inner.d;
+    m.d = b * inner.c + d * inner.d;
+    m.tx = a * inner.tx + c * inner.ty + tx;
+    m.ty = b * inner.tx + d * inner.ty + ty;
+    return m;
+}
+
+Vector2 Affine2::Apply(Vector2 point) const {
+    return {a * point.x + c * point.y + tx, b * point.x + d * point.y + ty};
+}
+
+float Affine2::MaxScale() const {
+    return std::max(std::sqrt(a * a + b * b), std::sqrt(c * c + d * d));
+}
+
+CornerRadii CornerRadii::All(float radius) {
+    return {radius, radius, radius, radius};
+}
+
+SideWidths SideWidths::All(float width) {
+    return {width, width, width, width};
+}
+
+SideColors SideColors::All(const Color& color) {
+    return {color, color, color, color};
+}
+
+// ---------------------------------------------------------------- frame and stacks
+
+void DrawList::Begin(render::OverlayBatch& batch) {
+    _batch = &batch;
+    _batch->Clear();
+    _transforms.resize(1);
+    _transforms.front() = Affine2{};
+    _opacities.resize(1);
+    _opacities.front() = 1.0f;
+    _clips.resize(1);
+    _clips.front() = ClipState{};
+}
+
+void DrawList::PushTransform(const Affine2& transform) {
+    _transforms.push_back(_transforms.back() * transform);
+}
+
+void DrawList::PopTransform() {
+    // The frame's own entry stays: an extra pop must not leave the painter without a transform.
+    if (_transforms.size() > 1) _transforms.pop_back();
+}
+
+void DrawList::PushOpacity(float opacity) {
+    _opacities.push_back(_opacities.back() * std::clamp(opacity, 0.0f, 1.0f));
+}
+
+void DrawList::PopOpacity() {
+    if (_opacities.size() > 1) _opacities.pop_back();
+}
+
+void DrawList::PushClip(const Rect& box) {
+    // The box's corners on screen; their bounding box is the clip, exact while nothing rotates.
+    const Affine2& m = _transforms.back();
+    const Vector2 corners[4] = {m.Apply({box.x, box.y}), m.Apply({box.x + box.width, box.y}),
+                                m.Apply({box.x + box.width, box.y + box.height}),
+                                m.Apply({box.x, box.y + box.height})};
+    float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
+    for (const Vector2& p : corners) {
+        x0 = std::min(x0, p.x);
+        x1 = std::max(x1, p.x);
+        y0 = std::min(y0, p.y);
+        y1 = std::max(y1, p.y);
+    }
+    ClipState state{true, {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)}};
+    const ClipState& outer = _clips.back();
+    if (outer.clipped) Intersect(outer.rect, state.rect, state.rect);
+    _clips.push_back(state);
+}
+
+void DrawList::PopClip() {
+    if (_clips.size() > 1) _clips.pop_back();
+}
+
+// ---------------------------------------------------------------- writing the batch
+
+bool DrawList::Visible(float alpha) const {
+    if (!_batch || !(alpha * _opacities.back() > 0.0f)) return false;
+    const ClipState& clip = _clips.back();
+    return !clip.clipped || (clip.rect.width > 0.0f && clip.rect.height > 0.0f);
+}
+
+render::OverlayVertex DrawList::Paint(const Color& color) const {
+    render::OverlayVertex v;
+    v.r = Channel(color.r);
+    v.g = Channel(color.g);
+    v.b = Channel(color.b);
+    v.a = Channel(color.a * _opacities.back());
+    return v;
+}
+
+std::uint32_t DrawList::AddVertex(Vector2 point, float u, float v, const render::OverlayVertex& colour) {
+    const Vector2 p = _transforms.back().Apply(point);
+    render::OverlayVertex vertex = colour;
+    vertex.x = p.x;
+    vertex.y = p.y;
+    vertex.u = u;
+    vertex.v = v;
+    _batch->vertices.push_back(vertex);
+    return static_cast<std::uint32_t>(_batch->vertices.size() - 1);
+}
+
+void DrawList::EndItem(const std::shared_ptr<const render::Texture>& texture, std::size_t startIndex) {
+    auto& indices = _batch->indices;
+    if (indices.size() == startIndex) return;
+    const ClipState& clip = _clips.back();
+    const auto count = static_cast<std::uint32_t>(indices.size() - startIndex);
+    auto& commands = _batch->commands;
+    if (!commands.empty()) {
+        render::OverlayCommand& last = commands.back();
+        if (last.texture.get() == texture.get() && last.clipped == clip.clipped &&
+            (!clip.clipped || last.clip == clip.rect) && last.firstIndex + last.indexCount == startIndex) {
+            last.indexCount += count;
+            return;
+        }
+    }
+    commands.push_back({texture, static_cast<std::uint32_t>(startIndex), count, clip.clipped,
+                        clip.clipped ? clip.rect : render::OverlayRect{}});
+}
+
+void DrawList::FillRect(const Rect& box, const Color& color, const CornerRadii& radii) {
+    if (!(box.width > 0.0f && box.height > 0.0f) || !Visible(color.a)) return;
+    const render::OverlayVertex paint = Paint(color);
+    auto& indices = _batch->indices;
+    const std::size_t start = indices.size();
+
+    float fitted[4];
+    FitRadii(box, radii, fitted);
+    const float scale = _transforms.back().MaxScale();
+    int segments[4];
+    bool rounded = false;
+    Vector2 elliptic[4];
+    for (int i = 0; i < 4; ++i) {
+        segments[i] = ArcSegments(fitted[i] * scale);
+        elliptic[i] = {fitted[i], fitted[i]};
+        rounded = rounded || segments[i] > 0;
+    }
+    if (!rounded) {
+        const std::uint32_t a = AddVertex({box.x, box.y}, 0.0f, 0.0f, paint);
+        const std::uint32_t b = AddVertex({box.x + box.width, box.y}, 0.0f, 0.0f, paint);
+        const std::uint32_t c = AddVertex({box.x + box.width, box.y + box.height}, 0.0f, 0.0f, paint);
+        const std::uint32_t d = AddVertex({box.x, box.y + box.height}, 0.0f, 0.0f, paint);
+        indices.insert(indices.end(), {a, b, c, a, c, d});
+        EndItem(nullptr, start);
+        return;
+    }
+    // A rounded box is convex, so a fan from its centre covers it.
+    Outline(box, elliptic, segments, _outer);
+    const std::uint32_t centre =
+        AddVertex({box.x + box.width * 0.5f, box.y + box.height * 0.5f}, 0, 0, paint);
+    const std::uint32_t first = static_cast<std::uint32_t>(_batch->vertices.size());
+    for (const Vector2& p : _outer)
+        AddVertex(p, 0.0f, 0.0f, paint);
+    const auto count = static_cast<std::uint32_t>(_outer.size());
+    for (std::uint32_t i = 0; i < count; ++i)
+        indices.insert(indices.end(), {centre, first + i, first + (i + 1) % count});
+    EndItem(nullptr, start);
+}
+
+void DrawList::DrawBorder(const Rect& box, const SideWidths& widths, const SideColors& colors,
+                          const CornerRadii& radii) {
+    if (!(box.width > 0.0f && box.height > 0.0f) || !_batch) return;
+    // Sides wider than the box share it in proportion.
+    float left = std::max(0.0f, widths.left), right = std::max(0.0f, widths.right);
+    float top = std::max(0.0f, widths.top), bottom = std::max(0.0f, widths.bottom);
+    if (left + right > box.width) {
+        const float f = box.width / (left + right);
+        left *= f;
+        right *= f;
+    }
+    if (top + bottom > box.height) {
+        const float f = box.height / (top + bottom);
+        top *= f;
+        bottom *= f;
+    }
+    float fitted[4];
+    FitRadii(box, radii, fitted);
+    const float scale = _transforms.back().MaxScale();
+    int segments[4];
+    Vector2 outerRadii[4], innerRadii[4];
+    for (int i = 0; i < 4; ++i) {
+        segments[i] = ArcSegments(fitted[i] * scale);
+        outerRadii[i] = {fitted[i], fitted[i]};
+    }
+    innerRadii[TopLeft] = {std::max(0.0f, fitted[TopLeft] - left), std::max(0.0f, fitted[TopLeft] - top)};
+    innerRadii[TopRight] = {std::max(0.0f, fitted[TopRight] - right), std::max(0.0f, fitted[TopRight] - top)};
+    innerRadii[BottomRight] = {std::max(0.0f, fitted[BottomRight] - right),
+                               std::max(0.0f, fitted[BottomRight] - bottom)};
+    innerRadii[BottomLeft] = {std::max(0.0f, fitted[BottomLeft] - left),
+                              std::max(0.0f, fitted[BottomLeft] - bottom)};
+    const Rect inner{box.x + left, box.y + top, box.width - left - right, box.height - top - bottom};
+    // Both outlines get the same points per corner, so point i of one faces point i of the other.
+    Outline(box, outerRadii, segments, _outer);
+    Outline(inner, innerRadii, segments, _inner);
+
+    // Each side owns the ring from the middle of the corner before it to the middle of the corner
+    // after it; a side without width leaves its halves of those corners to its neighbours.
+    const float sideWidth[4] = {top, right, bottom, left}; // the side following each corner
+    const Color* sideColor[4] = {&colors.top, &colors.right, &colors.bottom, &colors.left};
+    int split[4];
+    int offset = 0;
+    for (int corner = 0; corner < 4; ++corner) {
+        const float before = sideWidth[(corner + 3) % 4], after = sideWidth[corner];
+        const int n = segments[corner];
+        split[corner] = offset + (before <= 0.0f ? 0 : after <= 0.0f ? n : n / 2);
+        offset += n + 1;
+    }
+    const int total = offset;
+    auto& indices = _batch->indices;
+    for (int side = 0; side < 4; ++side) {
+        if (sideWidth[side] <= 0.0f || !Visible(sideColor[side]->a)) continue;
+        const render::OverlayVertex paint = Paint(*sideColor[side]);
+        const std::size_t start = indices.size();
+        const int from = split[side];
+        int to = split[(side + 1) % 4];
+        if (to < from) to += total;
+        std::uint32_t previousOuter = 0, previousInner = 0;
+        for (int i = from; i <= to; ++i) {
+            const std::size_t at = static_cast<std::size_t>(i % total);
+            const std::uint32_t o = AddVertex(_outer[at], 0.0f, 0.0f, paint);
+            const std::uint32_t n = AddVertex(_inner[at], 0.0f, 0.0f, paint);
+            if (i > from)
+                indices.insert(indices.end(), {previousOuter, o, previousInner, previousInner, o, n});
+            previousOuter = o;
+            previousInner = n;
+        }
+        EndItem(nullptr, start);
+    }
+}
+
+void DrawList::DrawImage(const Rect& box, const std::shared_ptr<const render::Texture>& texture,
+                         const Color& tint, const UvRect& uv) {
+    if (!texture || !(box.width > 0.0f && box.height > 0.0f) || !Visible(tint.a)) return;
+    const render::OverlayVertex paint = Paint(tint);
+    auto& indices = _batch->indices;
+    const std::size_t start = indices.size();
+    // Textures keep their bottom row first, so the box's top edge samples v1.
+    const std::uint32_t a = AddVertex({box.x, box.y}, uv.u0, uv.v1, paint);
+    const std::uint32_t b = AddVertex({box.x + box.width, box.y}, uv.u1, uv.v1, paint);
+    const std::uint32_t c = AddVertex({box.x + box.width, box.y + box.height}, uv.u1, uv.v0, paint);
+    const std::uint32_t d = AddVertex({box.x, box.y + box.height}, uv.u0, uv.v0, paint);
+    indices.insert(indices.end(), {a, b, c, a, c, d});
+    EndItem(texture, start);
+}
+
+void DrawList::DrawGlyphs(std::span<const TexturedQuad> quads,
+                          const std::shared_ptr<const render::Texture>& atlas, const Color& color,
+                          Vector2 origin) {
+    if (!Visible(color.a)) return;
+    const render::OverlayVertex paint = Paint(color);
+    const std::size_t start = _batch->indices.size();
+    for (const TexturedQuad& quad : quads)
+        AddGlyph(quad, paint, origin);
+    EndItem(atlas, start);
+}
+
+void DrawList::AddGlyph(const TexturedQuad& q, const render::OverlayVertex& paint, Vector2 origin) {
+    if (!(q.x1 > q.x0 && q.y1 > q.y0)) return; // spaces and the like have no box
+    const std::uint32_t a = AddVertex({origin.x + q.x0, origin.y + q.y0}, q.u0, q.v0, paint);
+    const std::uint32_t b = AddVertex({origin.x + q.x1, origin.y + q.y0}, q.u1, q.v0, paint);
+    const std::uint32_t c = AddVertex({origin.x + q.x1, origin.y + q.y1}, q.u1, q.v1, paint);
+    const std::uint32_t d = AddVertex({origin.x + q.x0, origin.y + q.y1}, q.u0, q.v1, paint);
+    _batch->indices.insert(_batch->indices.end(), {a, b, c, a, c, d});
+}
+
+} // namespace engine::ui

@@ -1,0 +1,198 @@
+#pragma once
+// What the UI painter draws with: rounded boxes, borders, pictures and glyph runs, written into
+// the renderer's overlay batch in window pixels (origin top-left, y down), under a stack of 2-D
+// transforms, an opacity stack and a clip stack. Items that follow each other with the same
+// texture and clip share one draw command. Keep one list alive across frames: its stacks and
+// scratch space keep their storage, so a steady UI allocates nothing.
+
+#include "engine/math/Color.h"
+#include "engine/math/Vector2.h"
+#include "engine/render/OverlayBatch.h"
+#include "engine/ui/Style.h"
+
+#include <concepts>
+#include <memory>
+#include <ranges>
+#include <span>
+#include <vector>
+
+namespace engine::render {
+class Texture;
+}
+
+namespace engine::ui {
+
+// A 2-D affine map: (x, y) becomes (a·x + c·y + tx, b·x + d·y + ty).
+struct Affine2 {
+    float a = 1.0f;
+    float b = 0.0f;
+    float c = 0.0f;
+    float d = 1.0f;
+    float tx = 0.0f;
+    float ty = 0.0f;
+
+    // Scales, then rotates (degrees, clockwise on screen as y points down), both about `pivot`,
+    // then moves by `translate`.
+    static Affine2 About(Vector2 pivot, Vector2 translate, float rotationDegrees, Vector2 scale);
+    // The map that applies `inner` first, then this one.
+    Affine2 operator*(const Affine2& inner) const;
+    // The image of a point.
+    Vector2 Apply(Vector2 point) const;
+    // The most any length grows under the map.
+    float MaxScale() const;
+};
+
+// Radii of the four corners in pixels; too large ones shrink together until they fit the box.
+struct CornerRadii {
+    float topLeft = 0.0f;
+    float topRight = 0.0f;
+    float bottomRight = 0.0f;
+    float bottomLeft = 0.0f;
+
+    // The same radius on every corner.
+    static CornerRadii All(float radius);
+};
+
+// Border widths of the four sides in pixels.
+struct SideWidths {
+    float left = 0.0f;
+    float top = 0.0f;
+    float right = 0.0f;
+    float bottom = 0.0f;
+
+    // The same width on every side.
+    static SideWidths All(float width);
+};
+
+// Border colours of the four sides.
+struct SideColors {
+    Color left;
+    Color top;
+    Color right;
+    Color bottom;
+
+    // The same colour on every side.
+    static SideColors All(const Color& color);
+};
+
+// A part of a texture in its own coordinates (u to the right, v up from the bottom row).
+struct UvRect {
+    float u0 = 0.0f;
+    float v0 = 0.0f;
+    float u1 = 1.0f;
+    float v1 = 1.0f;
+};
+
+// One glyph: a box in pixels (y down) and the atlas coordinates of its corners; (x0, y0) samples
+// (u0, v0) and (x1, y1) samples (u1, v1), as given.
+struct TexturedQuad {
+    float x0 = 0.0f;
+    float y0 = 0.0f;
+    float x1 = 0.0f;
+    float y1 = 0.0f;
+    float u0 = 0.0f;
+    float v0 = 0.0f;
+    float u1 = 0.0f;
+    float v1 = 0.0f;
+};
+
+// Anything shaped like a glyph quad (the text layout's own quads).
+template <class Q>
+concept GlyphQuadLike = requires(const Q& q) {
+    { q.x0 } -> std::convertible_to<float>;
+    { q.y0 } -> std::convertible_to<float>;
+    { q.x1 } -> std::convertible_to<float>;
+    { q.y1 } -> std::convertible_to<float>;
+    { q.u0 } -> std::convertible_to<float>;
+    { q.v0 } -> std::convertible_to<float>;
+    { q.u1 } -> std::convertible_to<float>;
+    { q.v1 } -> std::convertible_to<float>;
+};
+
+// A range of such quads that is not already a span of TexturedQuad.
+template <class R>
+concept GlyphQuadRange = std::ranges::input_range<R> && GlyphQuadLike<std::ranges::range_value_t<R>> &&
+    !std::convertible_to<const R&, std::span<const TexturedQuad>>;
+
+class DrawList {
+public:
+    // Starts a frame: empties `batch` (which must outlive the frame's drawing) and the stacks.
+    void Begin(render::OverlayBatch& batch);
+
+    // A box filled with one colour, its corners rounded by `radii`.
+    void FillRect(const Rect& box, const Color& color, const CornerRadii& radii = {});
+    // The ring between the box and the box inset by `widths`, each side in its own colour; the
+    // inner corners follow the outer radii less the widths, as style sheets draw them.
+    void DrawBorder(const Rect& box, const SideWidths& widths, const SideColors& colors,
+                    const CornerRadii& radii = {});
+    // A picture stretched over the box, upright, tinted; nothing without a texture.
+    void DrawImage(const Rect& box, const std::shared_ptr<const render::Texture>& texture,
+                   const Color& tint = Color::White, const UvRect& uv = {});
+    // A run of glyphs from `atlas` in one colour, moved by `origin`.
+    void DrawGlyphs(std::span<const TexturedQuad> quads, const std::shared_ptr<const render::Texture>& atlas,
+                    const Color& color, Vector2 origin = {});
+    // The same for any range of quads with the glyph quad's fields.
+    template <GlyphQuadRange Range>
+    void DrawGlyphs(const Range& quads, const std::shared_ptr<const render::Texture>& atlas,
+                    const Color& color, Vector2 origin = {}) {
+        if (!Visible(color.a)) return;
+        const render::OverlayVertex paint = Paint(color);
+        const std::size_t start = _batch->indices.size();
+        for (const auto& q : quads)
+            AddGlyph({static_cast<float>(q.x0), static_cast<float>(q.y0), static_cast<float>(q.x1),
+                      static_cast<float>(q.y1), static_cast<float>(q.u0), static_cast<float>(q.v0),
+                      static_cast<float>(q.u1), static_cast<float>(q.v1)},
+                     paint, origin);
+        EndItem(atlas, start);
+    }
+
+    // Draws what follows through `transform` after the current one (children inside parents).
+    void PushTransform(const Affine2& transform);
+    // Back to the transform before the last push.
+    void PopTransform();
+    // Multiplies the alpha of what follows by `opacity` (0..1), on top of the current opacity.
+    void PushOpacity(float opacity);
+    // Back to the opacity before the last push.
+    void PopOpacity();
+    // Keeps what follows inside the box (in the current transform; a rotated box clips to its
+    // bounding box on screen), within the current clip.
+    void PushClip(const Rect& box);
+    // Back to the clip before the last push.
+    void PopClip();
+
+    // The transform applied now.
+    const Affine2& CurrentTransform() const { return _transforms.back(); }
+    // The opacity applied now.
+    float CurrentOpacity() const { return _opacities.back(); }
+    // True when a clip is in force.
+    bool Clipped() const { return _clips.back().clipped; }
+    // The clip in force, in window pixels (meaningful when Clipped()).
+    const render::OverlayRect& CurrentClip() const { return _clips.back().rect; }
+
+private:
+    struct ClipState {
+        bool clipped = false;
+        render::OverlayRect rect;
+    };
+
+    // False when nothing could show: no batch, a clip with no area, or no alpha left.
+    bool Visible(float alpha) const;
+    // A vertex through the current transform.
+    std::uint32_t AddVertex(Vector2 point, float u, float v, const render::OverlayVertex& colour);
+    // The colour as a vertex colour, with the current opacity.
+    render::OverlayVertex Paint(const Color& color) const;
+    // Puts the indices written since `startIndex` into a command, merged into the last one when
+    // the texture and clip match.
+    void EndItem(const std::shared_ptr<const render::Texture>& texture, std::size_t startIndex);
+    // One glyph of a run, in an already painted colour.
+    void AddGlyph(const TexturedQuad& quad, const render::OverlayVertex& paint, Vector2 origin);
+
+    render::OverlayBatch* _batch = nullptr;
+    std::vector<Affine2> _transforms{Affine2{}};
+    std::vector<float> _opacities{1.0f};
+    std::vector<ClipState> _clips{ClipState{}};
+    std::vector<Vector2> _outer; // scratch outlines for rounded shapes
+    std::vector<Vector2> _inner;
+};
+
+} // namespace engine::ui

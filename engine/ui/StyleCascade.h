@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/ui/Element.h"
+
+namespace engine::ui {
+
+// Turns sheets, inline styles and inheritance into each element's resolved style, and moves the
+// animated properties towards their new values.
+class StyleCascade {
+public:
+    // Resolves the whole tree under root: inherited values from the parent, then the rules of every
+    // sheet attached to the element or an ancestor (outermost first, then by specificity and order),
+    // then the element's inline style.
+    static void Resolve(Element& root);
+    // Advances running transitions by seconds of unscaled time.
+    static void Advance(Element& root, float seconds);
+};
+
+} // namespace engine::ui

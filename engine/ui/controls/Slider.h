@@ -1,0 +1,125 @@
+#pragma once
+
+#include "engine/ui/controls/ControlEvent.h"
+
+#include "engine/ui/Element.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace engine::ui {
+
+// What the two sliders share: a horizontal track with a dragger, and dragging with the pointer.
+// The track carries the class "slider-track", the dragger "slider-dragger", so sheets can style them.
+class SliderBase : public Element {
+public:
+    // Class of the track child.
+    static constexpr std::string_view TrackClass = "slider-track";
+    // Class of the dragger child (inside the track).
+    static constexpr std::string_view DraggerClass = "slider-dragger";
+
+    // The track element.
+    const std::shared_ptr<Element>& Track() const;
+    // The dragger element.
+    const std::shared_ptr<Element>& Dragger() const;
+    // True while the pointer drags the dragger.
+    bool IsDragging() const;
+
+protected:
+    // Builds the track and dragger and listens to the pointer.
+    explicit SliderBase(std::string name);
+    // Where the value lies between low (0) and high (1).
+    virtual float Fraction() const = 0;
+    // Sets the value from a place between low (0) and high (1), notifying as a normal set would.
+    virtual void SetFromFraction(float fraction) = 0;
+    // Moves the dragger to the current value.
+    void PlaceDragger();
+
+private:
+    void DragTo(float x);
+
+    std::shared_ptr<Element> _track;
+    std::shared_ptr<Element> _dragger;
+    bool _dragging = false;
+};
+
+// A slider over a float range.
+class Slider : public SliderBase {
+public:
+    // A new, detached slider over 0..1 at 0.
+    static std::shared_ptr<Slider> Create(std::string name = {});
+
+    // "Slider".
+    std::string_view TypeName() const override;
+    // The value at the track's left end.
+    float Low() const;
+    // The value at the track's right end.
+    float High() const;
+    // Sets both ends (either order) and clamps the value into them, notifying when it moves.
+    void SetRange(float low, float high);
+    // The value, always within the range.
+    float Value() const;
+    // Sets the value clamped to the range; notifies once when it changes. Non-finite input is ignored.
+    void SetValue(float value);
+    // Sets the value clamped to the range without notifying.
+    void SetValueWithoutNotify(float value);
+    // Raised with the old and new value after each real change.
+    ControlEvent<Slider, const ValueChange<float>&>& ValueChanged();
+
+protected:
+    // Subclasses are made through their own Create functions.
+    explicit Slider(std::string name);
+    float Fraction() const override;
+    void SetFromFraction(float fraction) override;
+
+private:
+    float Clamp(float value) const;
+    void Assign(float value, bool notify);
+
+    float _low = 0.0f;
+    float _high = 1.0f;
+    float _value = 0.0f;
+    ControlEvent<Slider, const ValueChange<float>&> _changed;
+};
+
+// A slider over an integer range; dragging rounds to the nearest whole value.
+class SliderInt : public SliderBase {
+public:
+    // A new, detached slider over 0..10 at 0.
+    static std::shared_ptr<SliderInt> Create(std::string name = {});
+
+    // "SliderInt".
+    std::string_view TypeName() const override;
+    // The value at the track's left end.
+    int Low() const;
+    // The value at the track's right end.
+    int High() const;
+    // Sets both ends (either order) and clamps the value into them, notifying when it moves.
+    void SetRange(int low, int high);
+    // The value, always within the range.
+    int Value() const;
+    // Sets the value clamped to the range; notifies once when it changes.
+    void SetValue(int value);
+    // Sets the value clamped to the range without notifying.
+    void SetValueWithoutNotify(int value);
+    // Raised with the old and new value after each real change.
+    ControlEvent<SliderInt, const ValueChange<int>&>& ValueChanged();
+
+protected:
+    // Subclasses are made through their own Create functions.
+    explicit SliderInt(std::string name);
+    float Fraction() const override;
+    void SetFromFraction(float fraction) override;
+
+private:
+    int Clamp(int value) const;
+    void Assign(int value, bool notify);
+
+    int _low = 0;
+    int _high = 10;
+    int _value = 0;
+    ControlEvent<SliderInt, const ValueChange<int>&> _changed;
+};
+
+} // namespace engine::ui

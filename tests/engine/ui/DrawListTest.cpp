@@ -1,0 +1,306 @@
+// The UI painter's draw list: shapes land where they should in window pixels, stacks compose,
+// and items share draw commands only while their texture and clip agree.
+
+#include "engine/ui/DrawList.h"
+
+#include "engine/render/Material.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <optional>
+#include <vector>
+
+namespace {
+
+using engine::Color;
+using engine::Vector2;
+using engine::render::OverlayBatch;
+using engine::render::OverlayRect;
+using engine::render::OverlayVertex;
+using engine::render::Texture;
+using namespace engine::ui;
+
+std::shared_ptr<const Texture> SomeTexture() {
+    return std::make_shared<Texture>(1, 1, std::vector<std::uint8_t>{255, 255, 255, 255});
+}
+
+double Cross(const OverlayVertex& a, const OverlayVertex& b, Vector2 p) {
+    return (double(b.x) - a.x) * (double(p.y) - a.y) - (double(b.y) - a.y) * (double(p.x) - a.x);
+}
+
+// The vertex carrying the colour of the topmost triangle whose inside holds the point, if any.
+std::optional<OverlayVertex> Covering(const OverlayBatch& batch, Vector2 p) {
+    std::optional<OverlayVertex> found;
+    for (std::size_t i = 0; i + 2 < batch.indices.size(); i += 3) {
+        const OverlayVertex& a = batch.vertices[batch.indices[i]];
+        const OverlayVertex& b = batch.vertices[batch.indices[i + 1]];
+        const OverlayVertex& c = batch.vertices[batch.indices[i + 2]];
+        const double ab = Cross(a, b, p), bc = Cross(b, c, p), ca = Cross(c, a, p);
+        if ((ab > 0 && bc > 0 && ca > 0) || (ab < 0 && bc < 0 && ca < 0)) found = a;
+    }
+    return found;
+}
+
+bool SameColour(const OverlayVertex& v, const Color& c) {
+    auto byte = [](float f) { return static_cast<int>(f * 255.0f + 0.5f); };
+    return v.r == byte(c.r) && v.g == byte(c.g) && v.b == byte(c.b) && v.a == byte(c.a);
+}
+
+class DrawListTest : public ::testing::Test {
+protected:
+    OverlayBatch batch;
+    DrawList list;
+    DrawListTest() { list.Begin(batch); }
+};
+
+TEST_F(DrawListTest, RoundedRectanglesStayInTheirBoxAndCutTheirCorners) {
+    struct Case {
+        const char* name;
+        CornerRadii radii;
+        float fitted[4]; // what the corners become on a 100×60 box
+    };
+    const Rect box{10.0f, 20.0f, 100.0f, 60.0f};
+    for (const Case& c : {Case{"even", CornerRadii::All(12.0f), {12, 12, 12, 12}},
+                          Case{"per corner", {0.0f, 8.0f, 25.0f, 4.0f}, {0, 8, 25, 4}},
+                          Case{"too large: a pill", CornerRadii::All(200.0f), {30, 30, 30, 30}}}) {
+        list.Begin(batch);
+        list.FillRect(box, Color::Red, c.radii);
+        ASSERT_FALSE(batch.vertices.empty()) << c.name;
+        for (const OverlayVertex& v : batch.vertices) {
+            EXPECT_GE(v.x, box.x - 1e-3f) << c.name;
+            EXPECT_LE(v.x, box.x + box.width + 1e-3f) << c.name;
+            EXPECT_GE(v.y, box.y - 1e-3f) << c.name;
+            EXPECT_LE(v.y, box.y + box.height + 1e-3f) << c.name;
+        }
+        EXPECT_TRUE(Covering(batch, {61.3f, 50.7f})) << c.name << ": the middle";
+        // Per corner: its outward direction and the centre of its arc.
+        const Vector2 outward[4] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
+        const Vector2 corner[4] = {{10, 20}, {110, 20}, {110, 80}, {10, 80}};
+        for (int i = 0; i < 4; ++i) {
+            const float r = c.fitted[i];
+            const Vector2 inward = outward[i] * -1.0f;
+            if (r == 0.0f) {
+                EXPECT_TRUE(Covering(batch, corner[i] + inward * 0.5f)) << c.name << ": square corner " << i;
+                continue;
+            }
+            const Vector2 centre = corner[i] + inward * r;
+            const float diagonal = r / std::numbers::sqrt2_v<float>;
+            EXPECT_FALSE(Covering(batch, corner[i] + inward * (0.1f * r))) << c.name << ": corner " << i;
+            EXPECT_TRUE(Covering(batch, centre + outward[i] * (0.9f * diagonal)))
+                << c.name << ": corner " << i;
+        }
+    }
+}
+
+// A 150 px corner scaled by two is 300 px on screen: the arc must follow the circle to within a
+// quarter pixel there, not where it was authored.
+TEST_F(DrawListTest, LargeCornersStayRoundOnScreenUnderScaling) {
+    list.PushTransform(Affine2::About({0, 0}, {0, 0}, 0.0f, {2.0f, 2.0f}));
+    list.FillRect({0.0f, 0.0f, 400.0f, 400.0f}, Color::White, CornerRadii::All(150.0f));
+    const Vector2 centre{300.0f, 300.0f}; // the top-left arc's centre on screen
+    for (int degree = 181; degree < 270; ++degree) {
+        const float a = static_cast<float>(degree) * std::numbers::pi_v<float> / 180.0f;
+        const Vector2 direction{std::cos(a), std::sin(a)};
+        EXPECT_TRUE(Covering(batch, centre + direction * 299.7f)) << degree << "°, just inside";
+        EXPECT_FALSE(Covering(batch, centre + direction * 300.05f)) << degree << "°, just outside";
+    }
+}
+
+TEST_F(DrawListTest, BordersFillOnlyTheRingEachSideInItsColour) {
+    const Color left{1, 0, 0, 1}, top{0, 1, 0, 1}, right{0, 0, 1, 1}, bottom{1, 1, 0, 1};
+    // The box spans 10..110 × 20..80; inside the widths the inner box spans 14..102 × 26..70.
+    list.DrawBorder({10.0f, 20.0f, 100.0f, 60.0f}, {4.0f, 6.0f, 8.0f, 10.0f}, {left, top, right, bottom},
+                    CornerRadii::All(12.0f));
+    struct Probe {
+        const char* name;
+        Vector2 at;
+        const Color* colour; // null: nothing drawn there
+        bool anyColour = false;
+    };
+    for (const Probe& p :
+         {Probe{"inside", {60, 50}, nullptr}, Probe{"inside the left edge", {14.5f, 50}, nullptr},
+          Probe{"inside the top edge", {60, 26.5f}, nullptr},
+          Probe{"inside the right edge", {101.5f, 50}, nullptr},
+          Probe{"inside the bottom edge", {60, 69.5f}, nullptr},
+          Probe{"outside the rounded corner", {10.5f, 20.5f}, nullptr},
+          Probe{"left band", {12, 47.3f}, &left}, Probe{"top band", {61.7f, 22.6f}, &top},
+          Probe{"right band", {106, 52.1f}, &right}, Probe{"bottom band", {63, 75.2f}, &bottom},
+          // The inner corner is an 8×6 ellipse, so its corner point is ring.
+          Probe{"inner corner", {14.3f, 26.3f}, nullptr, true}}) {
+        const auto hit = Covering(batch, p.at);
+        if (p.anyColour) {
+            EXPECT_TRUE(hit) << p.name;
+        } else if (!p.colour) {
+            EXPECT_FALSE(hit) << p.name;
+        } else {
+            ASSERT_TRUE(hit) << p.name;
+            EXPECT_TRUE(SameColour(*hit, *p.colour)) << p.name;
+        }
+    }
+}
+
+TEST_F(DrawListTest, NestedTransformsApplyTheChildFirst) {
+    // The parent stretches x by two and moves by (100, 50); the child turns 90° clockwise about (10, 0).
+    list.PushTransform(Affine2::About({0, 0}, {100.0f, 50.0f}, 0.0f, {2.0f, 1.0f}));
+    list.PushTransform(Affine2::About({10.0f, 0.0f}, {0, 0}, 90.0f, {1.0f, 1.0f}));
+    const Rect box{10.0f, 0.0f, 20.0f, 10.0f};
+    list.FillRect(box, Color::White);
+    list.PopTransform();
+    list.FillRect(box, Color::White);
+
+    const std::vector<Vector2> expected = {// child and parent: the corners in drawing order
+                                           {120, 50},
+                                           {120, 70},
+                                           {100, 70},
+                                           {100, 50},
+                                           // the parent alone
+                                           {120, 50},
+                                           {160, 50},
+                                           {160, 60},
+                                           {120, 60}};
+    ASSERT_EQ(batch.vertices.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_NEAR(batch.vertices[i].x, expected[i].x, 1e-3f) << "vertex " << i;
+        EXPECT_NEAR(batch.vertices[i].y, expected[i].y, 1e-3f) << "vertex " << i;
+    }
+}
+
+TEST_F(DrawListTest, OpacitiesMultiplyTheAlphaAndNothingElse) {
+    const Color colour{0.2f, 0.4f, 0.6f, 0.8f};
+    auto drawnAlpha = [&] {
+        const std::size_t before = batch.vertices.size();
+        list.FillRect({0, 0, 10, 10}, colour);
+        if (batch.vertices.size() == before) return -1;
+        const OverlayVertex& v = batch.vertices.back();
+        EXPECT_EQ((std::vector<int>{v.r, v.g, v.b}), (std::vector<int>{51, 102, 153})) << "colour channels";
+        return static_cast<int>(v.a);
+    };
+    EXPECT_EQ(drawnAlpha(), 204);
+    list.PushOpacity(0.5f);
+    EXPECT_EQ(drawnAlpha(), 102);
+    list.PushOpacity(0.5f);
+    EXPECT_EQ(drawnAlpha(), 51);
+    list.PushOpacity(0.0f);
+    EXPECT_EQ(drawnAlpha(), -1) << "fully transparent: nothing drawn";
+    list.PopOpacity();
+    list.PopOpacity();
+    EXPECT_EQ(drawnAlpha(), 102);
+}
+
+TEST_F(DrawListTest, ItemsShareACommandWhileTextureAndClipAgree) {
+    const auto atlas = SomeTexture(), picture = SomeTexture();
+    const TexturedQuad glyph{0, 0, 8, 10, 0, 0, 1, 1};
+    list.FillRect({0, 0, 10, 10}, Color::Red);
+    list.DrawBorder({0, 0, 10, 10}, SideWidths::All(1.0f), SideColors::All(Color::Black),
+                    CornerRadii::All(3.0f));
+    list.DrawImage({0, 0, 10, 10}, atlas);
+    list.DrawGlyphs(std::span(&glyph, 1), atlas, Color::White);
+    list.DrawImage({0, 0, 10, 10}, picture);
+    list.PushClip({0, 0, 50, 50});
+    list.FillRect({0, 0, 10, 10}, Color::Red);
+    list.FillRect({5, 5, 10, 10}, Color::Blue, CornerRadii::All(2.0f));
+    list.PopClip();
+    list.FillRect({0, 0, 10, 10}, Color::Red);
+
+    struct Expected {
+        const Texture* texture;
+        bool clipped;
+    };
+    const std::vector<Expected> expected = {
+        {nullptr, false}, {atlas.get(), false}, {picture.get(), false}, {nullptr, true}, {nullptr, false}};
+    ASSERT_EQ(batch.commands.size(), expected.size());
+    std::uint32_t next = 0;
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        const auto& command = batch.commands[i];
+        EXPECT_EQ(command.texture.get(), expected[i].texture) << "command " << i;
+        EXPECT_EQ(command.clipped, expected[i].clipped) << "command " << i;
+        EXPECT_EQ(command.firstIndex, next) << "command " << i << " follows the one before";
+        EXPECT_EQ(command.indexCount % 3, 0u) << "command " << i;
+        next += command.indexCount;
+    }
+    EXPECT_EQ(next, batch.indices.size());
+    for (std::uint32_t index : batch.indices)
+        EXPECT_LT(index, batch.vertices.size());
+}
+
+TEST_F(DrawListTest, ClipsIntersectWhenNestedAndTakeTheScreenBoundsOfRotatedBoxes) {
+    auto lastClip = [&] {
+        list.FillRect({0, 0, 1, 1}, Color::White);
+        return batch.commands.back();
+    };
+    list.PushClip({0, 0, 100, 100});
+    list.PushClip({50, 20, 100, 30});
+    EXPECT_EQ(lastClip().clip, (OverlayRect{50, 20, 50, 30}));
+
+    // A quarter turn about (50, 50) maps the 20×10 box at the origin onto 90..100 × 0..20.
+    list.PopClip();
+    list.PushTransform(Affine2::About({50, 50}, {0, 0}, 90.0f, {1, 1}));
+    list.PushClip({0, 0, 20, 10});
+    const OverlayRect turned = lastClip().clip;
+    EXPECT_NEAR(turned.x, 90.0f, 1e-3f);
+    EXPECT_NEAR(turned.y, 0.0f, 1e-3f);
+    EXPECT_NEAR(turned.width, 10.0f, 1e-3f);
+    EXPECT_NEAR(turned.height, 20.0f, 1e-3f);
+    list.PopClip();
+    list.PopTransform();
+
+    // Disjoint clips leave nothing to draw into.
+    list.PushClip({200, 200, 10, 10});
+    const std::size_t indices = batch.indices.size();
+    list.FillRect({0, 0, 500, 500}, Color::White);
+    list.DrawImage({0, 0, 500, 500}, SomeTexture());
+    EXPECT_EQ(batch.indices.size(), indices);
+    list.PopClip();
+    list.PopClip();
+    EXPECT_FALSE(list.Clipped());
+    EXPECT_FALSE(lastClip().clipped);
+}
+
+// Pictures stand upright (the texture's last row at the top); glyph corners keep the UVs given
+// and move with the run's origin; any quad type with the same fields works.
+TEST_F(DrawListTest, TexturedItemsCarryTheirCoordinates) {
+    list.DrawImage({10, 20, 30, 40}, SomeTexture(), Color::White, {0.25f, 0.5f, 0.75f, 1.0f});
+    struct FontQuad {
+        float x0, y0, x1, y1, u0, v0, u1, v1;
+    };
+    const std::vector<FontQuad> run = {{0, 0, 5, 8, 0.1f, 0.9f, 0.2f, 0.7f}, {6, 0, 6, 8, 0, 0, 0, 0}};
+    list.DrawGlyphs(run, SomeTexture(), Color::White, {100, 200});
+
+    struct Corner {
+        float x, y, u, v;
+    };
+    const std::vector<Corner> expected = {
+        {10, 20, 0.25f, 1.0f},  {40, 20, 0.75f, 1.0f},  {40, 60, 0.75f, 0.5f},  {10, 60, 0.25f, 0.5f},
+        {100, 200, 0.1f, 0.9f}, {105, 200, 0.2f, 0.9f}, {105, 208, 0.2f, 0.7f}, {100, 208, 0.1f, 0.7f}};
+    ASSERT_EQ(batch.vertices.size(), expected.size()) << "the empty glyph adds nothing";
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        const OverlayVertex& v = batch.vertices[i];
+        EXPECT_EQ((std::vector<float>{v.x, v.y, v.u, v.v}),
+                  (std::vector<float>{expected[i].x, expected[i].y, expected[i].u, expected[i].v}))
+            << "vertex " << i;
+    }
+}
+
+TEST_F(DrawListTest, ASteadyFrameReusesTheBatchStorage) {
+    auto frame = [&] {
+        list.Begin(batch);
+        list.PushClip({0, 0, 100, 100});
+        list.FillRect({0, 0, 50, 50}, Color::Red, CornerRadii::All(10.0f));
+        list.DrawImage({0, 0, 20, 20}, SomeTexture());
+        list.PopClip();
+    };
+    frame();
+    const auto* vertices = batch.vertices.data();
+    const auto* indices = batch.indices.data();
+    const auto* commands = batch.commands.data();
+    const std::size_t count = batch.vertices.size();
+    frame();
+    EXPECT_EQ(batch.vertices.size(), count) << "the previous frame's items are gone";
+    EXPECT_EQ(batch.vertices.data(), vertices);
+    EXPECT_EQ(batch.indices.data(), indices);
+    EXPECT_EQ(batch.commands.data(), commands);
+}
+
+} // namespace

@@ -1,0 +1,149 @@
+#include "engine/core/Log.h"
+#include "engine/ui/FlexLayout.h"
+#include "engine/ui/LayoutDocument.h"
+#include "engine/ui/StyleCascade.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+using namespace engine;
+using namespace engine::ui;
+
+namespace {
+
+class LogCapture {
+public:
+    LogCapture() : _sink(std::make_shared<CaptureSink>()) { Log::AddSink(_sink); }
+    ~LogCapture() { Log::RemoveSink(_sink); }
+    CaptureSink* operator->() { return _sink.get(); }
+
+private:
+    std::shared_ptr<CaptureSink> _sink;
+};
+
+// In-memory sheets and layouts standing in for the asset system.
+struct Library {
+    std::map<std::string, std::string> sheets;
+    std::map<std::string, std::string> layouts;
+
+    std::shared_ptr<LayoutDocument> Load(const std::string& address) {
+        auto it = layouts.find(address);
+        if (it == layouts.end()) return nullptr;
+        auto doc = LayoutDocument::Parse(it->second, address);
+        doc->SetResolver(Resolver());
+        return doc;
+    }
+
+    LayoutDocument::Resolver Resolver() {
+        LayoutDocument::Resolver r;
+        r.sheet = [this](const std::string& address) -> std::shared_ptr<const StyleSheet> {
+            auto it = sheets.find(address);
+            return it == sheets.end() ? nullptr : StyleSheet::Parse(it->second, address);
+        };
+        r.layout = [this](const std::string& address) -> std::shared_ptr<const LayoutDocument> {
+            return Load(address);
+        };
+        return r;
+    }
+};
+
+} // namespace
+
+TEST(UiLayoutDocument, ClonesTreeWithNamesClassesStylesAndTemplates) {
+    Library lib;
+    lib.sheets["page.css"] = ".panel { width: 500px; } .card .caption { height: 40px; }";
+    lib.sheets["card.css"] = ".caption { width: 77px; }";
+    lib.layouts["card.xml"] = R"(<Layout><StyleSheet src="card.css"/>
+        <Element name="caption" class="caption"/></Layout>)";
+    lib.layouts["page.xml"] = R"(<?xml version="1.0"?>
+        <Layout>
+          <StyleSheet src="page.css"/>
+          <Element name="panel" class="panel wide" style="height: 300px">
+            <Element name="inner" enabled="false" picking="false"/>
+            <Instance template="card.xml" name="card" class="card"/>
+          </Element>
+          <Element name="second"/>
+        </Layout>)";
+    auto doc = lib.Load("page.xml");
+    ASSERT_TRUE(doc);
+
+    auto root = Element::Create("root");
+    const auto added = doc->CloneInto(*root);
+    ASSERT_EQ(added.size(), 2u);
+    auto panel = root->Query("panel");
+    ASSERT_TRUE(panel);
+    EXPECT_TRUE(panel->HasClass("panel") && panel->HasClass("wide"));
+    EXPECT_FALSE(root->Query("inner")->IsEnabledSelf());
+    EXPECT_FALSE(root->Query("inner")->IsPicking());
+    ASSERT_TRUE(root->Query("card"));
+    EXPECT_TRUE(root->Query("card")->HasClass("card"));
+    ASSERT_TRUE(root->Query("caption"));
+
+    StyleCascade::Resolve(*root);
+    FlexLayout::Solve(*root);
+    EXPECT_FLOAT_EQ(panel->LayoutRect().width, 500.0f);
+    EXPECT_FLOAT_EQ(panel->LayoutRect().height, 300.0f) << "inline style";
+    EXPECT_FLOAT_EQ(root->Query("caption")->LayoutRect().width, 77.0f) << "the template's own sheet";
+    EXPECT_FLOAT_EQ(root->Query("caption")->LayoutRect().height, 40.0f) << "the page's sheet reaches into it";
+
+    // A second clone is a fresh copy, not the same elements.
+    auto other = Element::Create("other");
+    doc->CloneInto(*other);
+    EXPECT_NE(other->Query("panel"), panel);
+}
+
+TEST(UiLayoutDocument, PageSheetsStillApplyAfterTheRootSheetsAreCleared) {
+    Library lib;
+    lib.sheets["page.css"] = "#panel { width: 321px; }";
+    lib.layouts["page.xml"] = R"(<Layout><StyleSheet src="page.css"/><Element name="panel"/></Layout>)";
+    auto doc = lib.Load("page.xml");
+    auto root = Element::Create("root");
+    for (const auto& sheet : doc->StyleSheets())
+        root->AddStyleSheet(sheet);
+    doc->CloneInto(*root);
+    root->ClearStyleSheets(); // what a page host does when it starts
+    StyleCascade::Resolve(*root);
+    FlexLayout::Solve(*root);
+    EXPECT_FLOAT_EQ(root->Query("panel")->LayoutRect().width, 321.0f);
+}
+
+TEST(UiLayoutDocument, ProblemsAreReportedWithFileAndLine) {
+    EXPECT_THROW(LayoutDocument::Parse("<Layout><Element></Layout>", "broken.xml"), std::runtime_error);
+    try {
+        LayoutDocument::Parse("<Page/>", "wrong.xml");
+        FAIL() << "a document whose root is not <Layout> must be refused";
+    } catch (const std::runtime_error& error) {
+        EXPECT_NE(std::string(error.what()).find("wrong.xml:1:"), std::string::npos) << error.what();
+    }
+
+    LogCapture log;
+    Library lib;
+    lib.layouts["odd.xml"] = "<Layout>\n<Widget name=\"w\" style=\"width: wide\"/>\n"
+                             "<Element name=\"e\" frobnicate=\"1\"/>\n<Instance template=\"missing.xml\"/>\n</Layout>";
+    auto odd = lib.Load("odd.xml");
+    EXPECT_TRUE(log->ContainsFragment(LogLevel::Warning, "odd.xml:2: unknown element type 'Widget'"));
+    EXPECT_TRUE(log->ContainsFragment(LogLevel::Warning, "odd.xml:2: bad value 'wide' for 'width'"));
+    auto root = Element::Create("root");
+    odd->CloneInto(*root);
+    EXPECT_TRUE(root->Query("w")) << "an unknown type is still built, as a plain element";
+    EXPECT_TRUE(log->ContainsFragment(LogLevel::Warning, "odd.xml:3: unknown attribute 'frobnicate'"));
+    EXPECT_TRUE(log->ContainsFragment(LogLevel::Warning, "odd.xml:4: template 'missing.xml' could not be loaded"));
+
+    // A template that contains itself (here twice, which would grow exponentially) is left empty.
+    lib.layouts["self.xml"] = "<Layout>\n<Instance template=\"self.xml\" name=\"again\"/>"
+                              "<Instance template=\"loop.xml\" name=\"loop\"/>\n</Layout>";
+    lib.layouts["loop.xml"] = "<Layout><Instance template=\"self.xml\" name=\"back\"/></Layout>";
+    auto self = lib.Load("self.xml");
+    auto selfRoot = Element::Create("root");
+    self->CloneInto(*selfRoot);
+    EXPECT_TRUE(log->ContainsFragment(LogLevel::Warning, "self.xml:2: template 'self.xml' contains itself"));
+    EXPECT_TRUE(log->ContainsFragment(LogLevel::Warning, "loop.xml:1: template 'self.xml' contains itself"));
+    ASSERT_TRUE(selfRoot->Query("again"));
+    EXPECT_TRUE(selfRoot->Query("again")->Children().empty());
+    ASSERT_TRUE(selfRoot->Query("back"));
+    EXPECT_TRUE(selfRoot->Query("back")->Children().empty());
+}

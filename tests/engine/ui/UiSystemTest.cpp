@@ -1,0 +1,115 @@
+#include "engine/core/Time.h"
+#include "engine/testing/TestWorld.h"
+#include "engine/ui/LayoutDocument.h"
+#include "engine/ui/UiDocument.h"
+#include "engine/ui/UiSystem.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace engine;
+using namespace engine::ui;
+
+namespace {
+
+std::shared_ptr<LayoutDocument> Page(const std::string& xml, const std::string& css) {
+    auto doc = LayoutDocument::Parse(xml, "page.xml");
+    LayoutDocument::Resolver resolver;
+    resolver.sheet = [css](const std::string&) -> std::shared_ptr<const StyleSheet> {
+        return StyleSheet::Parse(css, "page.css");
+    };
+    doc->SetResolver(resolver);
+    return doc;
+}
+
+struct UiFixture : ::testing::Test {
+    engine::testing::TestWorld world;
+    UiSystem ui{world.GetWorld()};
+
+    UiDocument& AddDocument(const std::shared_ptr<LayoutDocument>& page, int sortOrder) {
+        auto& document = world.Object("Page").Attach<UiDocument>();
+        document.sortOrder = sortOrder;
+        document.Load(page);
+        return document;
+    }
+};
+
+} // namespace
+
+TEST_F(UiFixture, PanelScalesTheReferenceToTheWindowByItsShorterSide) {
+    struct Case {
+        int width, height;
+        float scale, panelWidth, panelHeight;
+    };
+    const Case cases[] = {{540, 960, 0.5f, 1080, 1920}, {1080, 1920, 1.0f, 1080, 1920}, {1280, 720, 720.0f / 1080, 1920, 1080}};
+    auto& document = AddDocument(Page(R"(<Layout><StyleSheet src="x"/><Element name="half"/></Layout>)",
+                                      "#half { width: 50%; height: 25%; }"),
+                                 0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        ui.SetWindowSize(c.width, c.height);
+        world.StepFrames(1);
+        EXPECT_FLOAT_EQ(ui.Scale(), c.scale);
+        EXPECT_NEAR(ui.PanelSize().x, c.panelWidth, 0.01f);
+        EXPECT_NEAR(ui.PanelSize().y, c.panelHeight, 0.01f);
+        const Rect box = document.Root()->Query("half")->LayoutRect();
+        EXPECT_NEAR(box.width, c.panelWidth / 2, 0.01f);
+        EXPECT_NEAR(box.height, c.panelHeight / 4, 0.01f);
+    }
+}
+
+TEST_F(UiFixture, TheTopmostDocumentUnderThePointerTakesItAndEmptyRootsLetItThrough) {
+    ui.SetWindowSize(540, 960);
+    const char* css = "#box { position: absolute; left: 0; top: 0; width: 500px; height: 500px; }";
+    auto& below = AddDocument(Page(R"(<Layout><StyleSheet src="x"/><Element name="box"/></Layout>)", css), 0);
+    auto& above = AddDocument(Page(R"(<Layout><StyleSheet src="x"/><Element name="box"/></Layout>)", css), 5);
+    world.StepFrames(1);
+
+    std::vector<std::string> got;
+    below.Root()->Query("box")->On(PointerEventType::Down, EventPhase::BubbleUp,
+                                   [&](PointerEvent&) { got.push_back("below"); });
+    above.Root()->Query("box")->On(PointerEventType::Down, EventPhase::BubbleUp,
+                                   [&](PointerEvent&) { got.push_back("above"); });
+
+    ui.PointerDown({100, 100});
+    ui.PointerUp({100, 100});
+    above.Root()->Query("box")->SetDisplay(DisplayMode::None);
+    ui.PointerDown({100, 100});
+    ui.PointerUp({100, 100});
+    ui.PointerDown({900, 1500}); // over nothing but the roots, which let the pointer through
+    ui.PointerUp({900, 1500});
+    EXPECT_EQ(got, (std::vector<std::string>{"above", "below"}));
+
+    above.Owner().SetActive(false); // a page whose object is off is neither drawn nor picked
+    above.Root()->Query("box")->SetDisplay(DisplayMode::Flex);
+    world.StepFrames(1);
+    ui.PointerDown({100, 100});
+    EXPECT_EQ(got.back(), "below");
+}
+
+TEST_F(UiFixture, TransitionsRunOnTheUnscaledClockAndTheDestroyedPageReadsDetached) {
+    ui.SetWindowSize(540, 960);
+    auto& document = AddDocument(
+        Page(R"(<Layout><StyleSheet src="x"/><Element name="fade"/></Layout>)",
+             "#fade { transition-property: opacity; transition-duration: 0.5s; } #fade.gone { opacity: 0; }"),
+        0);
+    world.StepFrames(1);
+    auto fade = document.Root()->Query("fade");
+    ASSERT_TRUE(fade->IsAttached());
+
+    Time::SetScale(0.0f); // the game is paused; menus still animate
+    fade->AddClass("gone");
+    world.StepSeconds(0.25);
+    EXPECT_GT(fade->Resolved().opacity, 0.2f);
+    EXPECT_LT(fade->Resolved().opacity, 0.8f);
+    world.StepSeconds(0.3);
+    EXPECT_FLOAT_EQ(fade->Resolved().opacity, 0.0f);
+    Time::SetScale(1.0f);
+
+    world->Destroy(document.Owner());
+    world.StepFrames(1);
+    EXPECT_FALSE(fade->IsAttached());
+}
