@@ -354,6 +354,15 @@ void World::DestroyNow(Component& component) {
 void World::Shutdown() {
     if (_shutDown) return;
     _shutDown = true;
+    // Every object is switched off before any is destroyed, so what components do in their
+    // disable steps (saving, above all) can still reach the others, whatever their order.
+    for (std::size_t i = _scenes.size(); i-- > 0;) {
+        std::vector<SceneObject*> roots;
+        for (const auto& root : _scenes[i]->Roots())
+            roots.push_back(root.get());
+        for (auto it = roots.rbegin(); it != roots.rend(); ++it)
+            (*it)->SetActive(false);
+    }
     for (std::size_t i = _scenes.size(); i-- > 0;) {
         Scene& scene = *_scenes[i];
         while (!scene._roots.empty()) DestroyNow(*scene._roots.back());

@@ -110,6 +110,15 @@ const LifecycleCase kLifecycleCases[] = {
          w.StepFrames(1);
      },
      ""},
+    {"shutting down switches everything off before destroying anything",
+     [](TestWorld& w, std::vector<std::string>& j) {
+         w.Object("first").Attach<Recorder>(j, "a");
+         w.Object("second").Attach<Recorder>(j, "b");
+         w.StepFrames(1);
+         j.clear();
+         w->Shutdown();
+     },
+     "b:disable a:disable b:destroy a:destroy"},
 };
 
 class LifecycleTable : public ::testing::TestWithParam<LifecycleCase> {};

@@ -1,0 +1,510 @@
+#include "game/foundation/services/SettingsManager.h"
+
+#include "engine/assets/Assets.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/input/ActionAsset.h"
+#include "engine/input/PlayerActionRelay.h"
+#include "engine/platform/Application.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/Screen.h"
+#include "engine/serialize/Json.h"
+#include "engine/testing/TestWorld.h"
+#include "engine/toolkit/ManagerRegistry.h"
+#include "game/foundation/framework/AssetLoader.h"
+#include "game/foundation/framework/AudioUtils.h"
+#include "game/foundation/media/AudioManager.h"
+#include "game/foundation/media/LocalizationManager.h"
+#include "game/foundation/persistence/DataStorage.h"
+#include "game/foundation/persistence/EncryptionUtility.h"
+#include "game/foundation/persistence/GameSaveManager.h"
+#include "game/foundation/services/InputManager.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::LogLevel;
+using engine::render::RenderSettings;
+using engine::render::Screen;
+using engine::render::ScreenMode;
+using engine::serialize::Json;
+using engine::toolkit::ManagerSource;
+using Managers::AudioChannelType;
+using Managers::SaveFileType;
+using Managers::SettingsManager;
+using Vantorel::Api::Utilities::AudioUtils;
+
+constexpr const char* kSalt = "abcdefghijklmnop01234567";
+constexpr const char* kLeftKey = "0f8e6a51-3c2d-4b7a-9e10-5a6b7c8d9e01";
+constexpr const char* kLeftMouse = "0f8e6a51-3c2d-4b7a-9e10-5a6b7c8d9e02";
+
+const fs::path kContent = fs::path(CAVE_PAWS_SOURCE_DIR) / "content";
+
+constexpr const char* kMixer = R"({
+  "groups": [{"name": "Master", "children": [{"name": "Music"}, {"name": "Effect"}]}],
+  "parameters": [{"name": "MasterVolume", "group": "Master"},
+                 {"name": "MusicVolume", "group": "Master/Music"},
+                 {"name": "EffectVolume", "group": "Master/Effect"}]})";
+
+// One keyboard and one mouse binding on the map "Player".
+constexpr const char* kInput = R"({"name": "PlayerInput",
+  "controlSchemes": [{"name": "Keyboard&Mouse", "devices": ["Keyboard", "Mouse"]}],
+  "maps": [{"name": "Player", "actions": [{"name": "LeftPress", "kind": "button", "bindings": [
+    {"id": "0f8e6a51-3c2d-4b7a-9e10-5a6b7c8d9e01", "path": "<Keyboard>/leftArrow", "groups": ["Keyboard&Mouse"],
+     "interactions": []},
+    {"id": "0f8e6a51-3c2d-4b7a-9e10-5a6b7c8d9e02", "path": "<Mouse>/leftButton", "groups": ["Keyboard&Mouse"],
+     "interactions": []}]}]}]})";
+
+// Every stored field, in the order the settings file holds them.
+const std::vector<std::string> kFieldKeys = {
+    "Localization", "VoiceLocalization", "ShakingStrength", "CameraTracking",  "Subtitles",
+    "MasterVolume", "MusicVolume",       "SfxVolume",       "MusicDisabled",   "Resolution",
+    "Vsync",        "PostProcessing",    "DepthOfField",    "AntiAliasing",    "ScreenPercentage",
+    "FrameRate",    "GraphicsQuality",   "Brightness",      "MouseSensitivity"};
+
+// A display that records what it is asked for and can refuse it.
+class RecordingScreen final : public engine::render::ScreenBackend {
+public:
+    engine::render::ScreenResolution CurrentResolution() const override { return {800, 600, {50, 1}}; }
+    std::vector<engine::render::ScreenResolution> SupportedResolutions() const override { return {}; }
+    bool Apply(const engine::render::ScreenRequest& request, std::string& error) override {
+        requests.push_back(request);
+        if (refuse && requests.size() == 1) {
+            error = "the display refused";
+            return false;
+        }
+        return true;
+    }
+    ScreenMode CurrentMode() const override { return ScreenMode::Windowed; }
+    int PixelWidth() const override { return 800; }
+    int PixelHeight() const override { return 600; }
+
+    std::vector<engine::render::ScreenRequest> requests;
+    bool refuse = false;
+};
+
+// The settings with the managers they work with, launched and shut down as the game does.
+class SettingsTest : public ::testing::Test {
+protected:
+    SettingsTest() {
+        engine::platform::Application::SetDataFolderOverride(world.DataFolder());
+        Managers::EncryptionUtility::SetSalt(kSalt);
+        Managers::DataStorage::ForgetUnreadable();
+        Vantorel::Api::Utilities::AssetLoader::ForgetLoadedAssets();
+        _previousRoot = engine::Assets::ContentRoot();
+        engine::Assets::SetContentRoot(kContent);
+        RenderSettings::Current().LoadQualityLevels(kContent / "config" / "quality.json");
+    }
+    ~SettingsTest() override {
+        Quit();
+        Screen::Current().UseBackend(nullptr);
+        RenderSettings::Current().LoadQualityLevels(kContent / "config" / "quality.json");
+        Vantorel::Api::Utilities::AssetLoader::ForgetLoadedAssets();
+        engine::Assets::SetContentRoot(_previousRoot);
+        engine::platform::Application::SetDataFolderOverride(std::nullopt);
+    }
+
+    // Creates the managers; with `firstFrame` runs the frame in which the settings are applied.
+    SettingsManager& Launch(bool firstFrame = true) {
+        Quit();
+        _registry = std::make_unique<engine::toolkit::ManagerRegistry>(
+            world.GetWorld(), [this](const std::string&, engine::SceneObject*) { return &InputObject(); });
+        _registry->CreateManagers({{"Managers.AudioManager", ManagerSource::BareObject},
+                                   {"Managers.InputManager"},
+                                   {"Managers.LocalizationManager", ManagerSource::BareObject},
+                                   {"Managers.SettingsManager", ManagerSource::BareObject},
+                                   {"Managers.GameSaveManager", ManagerSource::BareObject}});
+        mixer = engine::audio::AudioMixer::Parse(kMixer);
+        engine::toolkit::Managers::Find<Managers::AudioManager>()->audioMixer.SetResolved(mixer);
+        if (firstFrame) world.StepFrames(1);
+        return *engine::toolkit::Managers::Find<SettingsManager>();
+    }
+    // Destroys the managers, as the end of the process does.
+    void Quit() {
+        if (!_registry) return;
+        for (const auto& manager : _registry->Entries())
+            if (manager) world->Destroy(manager->Owner());
+        world.StepFrames(1);
+        _registry.reset();
+    }
+    // The input service's object: the player-input component with a small asset, then the service.
+    engine::SceneObject& InputObject() {
+        auto& object = world->CreateInactiveObject("InputManager");
+        auto& relay = object.Attach<engine::input::PlayerActionRelay>();
+        relay.UseAsset(engine::input::ActionAsset::Read(Json::parse(kInput), "test input"));
+        object.Attach<Managers::InputManager>();
+        object.SetActive(true);
+        return object;
+    }
+
+    fs::path SettingsFile() const { return world.DataFolder() / "settings.data"; }
+    static std::string Read(const fs::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+    void WriteSettings(const std::string& text) { std::ofstream(SettingsFile(), std::ios::binary) << text; }
+    // The settings file's JSON, deciphered.
+    Json StoredJson() const {
+        return Json::parse(Managers::EncryptionUtility::Decrypt(Read(SettingsFile())));
+    }
+    float Decibels(std::string_view parameter) const {
+        float value = 1.0f;
+        EXPECT_TRUE(mixer->GetParameter(parameter, value)) << parameter;
+        return value;
+    }
+    static float DecibelsOf(int volume) {
+        return AudioUtils::ConvertToDecibels(static_cast<float>(volume) / 100.0f);
+    }
+
+    engine::testing::TestWorld world;
+    std::shared_ptr<engine::audio::AudioMixer> mixer;
+
+private:
+    std::unique_ptr<engine::toolkit::ManagerRegistry> _registry;
+    fs::path _previousRoot;
+};
+
+TEST_F(SettingsTest, FirstLaunchStoresEveryFieldWithItsDefaultAndMarksTheFileLast) {
+    const int defaultLevel = RenderSettings::Current().DefaultQualityLevel();
+    Launch();
+
+    Json stored = StoredJson();
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : stored.items())
+        keys.push_back(key);
+    std::vector<std::string> expected = {"$type"};
+    expected.insert(expected.end(), kFieldKeys.begin(), kFieldKeys.end());
+    expected.push_back("HasSettings");
+    EXPECT_EQ(keys, expected) << "no binding key; the mark comes after the fields";
+
+    EXPECT_EQ(stored["HasSettings"], true);
+    EXPECT_EQ(stored["Localization"], "en");
+    EXPECT_EQ(stored["VoiceLocalization"], "en");
+    EXPECT_EQ(stored["Brightness"], 1.0);
+    EXPECT_EQ(stored["ShakingStrength"], 1.0);
+    EXPECT_EQ(stored["MouseSensitivity"], 1.0);
+    for (const char* volume : {"MasterVolume", "MusicVolume", "SfxVolume"})
+        EXPECT_EQ(stored[volume], 50) << volume;
+    for (const char* on : {"CameraTracking", "Subtitles", "Vsync", "PostProcessing", "DepthOfField"})
+        EXPECT_EQ(stored[on], true) << on;
+    EXPECT_EQ(stored["MusicDisabled"], false);
+    for (const char* index : {"AntiAliasing", "ScreenPercentage", "FrameRate"})
+        EXPECT_EQ(stored[index], 0) << index;
+    EXPECT_EQ(stored["GraphicsQuality"], defaultLevel);
+    const Json& resolution = stored["Resolution"];
+    EXPECT_EQ(resolution["ScreenMode"], 0);
+    EXPECT_EQ(resolution["width"], Screen::Current().CurrentResolution().width);
+    EXPECT_EQ(resolution["height"], Screen::Current().CurrentResolution().height);
+    EXPECT_EQ(resolution["RefreshRate"]["numerator"], 60);
+    EXPECT_EQ(resolution["RefreshRate"]["denominator"], 1);
+    EXPECT_EQ(resolution["RefreshRate"]["value"], 60.0);
+
+    EXPECT_FLOAT_EQ(RenderSettings::Current().RenderScale(), 1.0f) << "index 0 is native size";
+    EXPECT_FLOAT_EQ(Decibels("MasterVolume"), DecibelsOf(50));
+    EXPECT_TRUE(world.Logs().Contains(LogLevel::Error, "ApplyAllSettings end"));
+}
+
+TEST_F(SettingsTest, KeysMissingFromTheFileKeepTheirDefaults) {
+    WriteSettings(R"({"HasSettings": true, "MasterVolume": 77, "Localization": "ru"})");
+    auto& settings = Launch();
+
+    EXPECT_EQ(settings.GetVolume(AudioChannelType::Master), 77);
+    EXPECT_EQ(settings.GetLocalization(), "ru");
+    EXPECT_FLOAT_EQ(settings.GetBrightness(), 1.0f);
+    EXPECT_EQ(settings.GetVolume(AudioChannelType::Music), 50);
+    EXPECT_EQ(settings.GetVolume(AudioChannelType::Effect), 50);
+    EXPECT_EQ(settings.GetVoiceLocalization(), "en");
+    EXPECT_TRUE(settings.GetPlayerCameraTracking());
+    EXPECT_EQ(settings.GetGraphicsQuality(), RenderSettings::Current().DefaultQualityLevel());
+    EXPECT_EQ(settings.GetScreenWidth(), Screen::Current().CurrentResolution().width);
+    EXPECT_FLOAT_EQ(Decibels("MasterVolume"), DecibelsOf(77));
+    EXPECT_FLOAT_EQ(Decibels("MusicVolume"), DecibelsOf(50));
+
+    world.StepFrames(5); // the language load finishes
+    Quit();
+    Json stored = StoredJson();
+    EXPECT_EQ(stored["MasterVolume"], 77);
+    EXPECT_EQ(stored["Localization"], "ru");
+    EXPECT_EQ(stored["Brightness"], 1.0);
+}
+
+TEST_F(SettingsTest, StoredBindingsOfTheInputAssetAreTakenAndOtherKeysIgnored) {
+    WriteSettings(std::string(R"({"HasSettings": true, ")") + kLeftKey + R"(": "<Keyboard>/a", ")" +
+                  kLeftMouse +
+                  R"(": "<Mouse>/rightButton", "aaaaaaaa-0000-4000-8000-000000000000": "<Keyboard>/b"})");
+    auto& settings = Launch();
+
+    const auto left = *engine::platform::Guid::Parse(kLeftKey);
+    ASSERT_EQ(settings.GetDefaultKeyboardBinding().size(), 1u) << "keyboard bindings only";
+    EXPECT_EQ(settings.GetDefaultKeyboardBinding().at(left), "<Keyboard>/leftArrow");
+    ASSERT_EQ(settings.GetKeyboardBinding().size(), 1u);
+    EXPECT_EQ(settings.GetKeyboardBinding().at(left), "<Keyboard>/a");
+    auto* input = engine::toolkit::Managers::Find<Managers::InputManager>();
+    const auto* action = input->PlayerInput()->Asset()->FindMap("Player")->FindAction("LeftPress");
+    EXPECT_EQ(action->BindingAt(0).ActivePath(), "<Keyboard>/a");
+    EXPECT_EQ(action->BindingAt(1).ActivePath(), "<Mouse>/leftButton");
+}
+
+// Values the game cannot run with go back to their defaults; the tolerant mappings stay.
+TEST_F(SettingsTest, UnusableStoredValuesFallBackToTheirDefaultsAndTheRestStillApplies) {
+    const int defaultLevel = RenderSettings::Current().DefaultQualityLevel();
+    struct Row {
+        const char* stored;
+        bool warned;
+        int screenPercentage;
+        int quality;
+        int width;
+        int antiAliasing;
+        int samples;
+    };
+    const Row rows[] = {
+        {R"("ScreenPercentage": 7)", true, 0, defaultLevel, 540, 0, 1},
+        {R"("ScreenPercentage": -1)", true, 0, defaultLevel, 540, 0, 1},
+        {R"("GraphicsQuality": 99)", true, 0, defaultLevel, 540, 0, 1},
+        {R"("GraphicsQuality": -3)", true, 0, defaultLevel, 540, 0, 1},
+        {R"("Resolution": {"ScreenMode": 3, "RefreshRate": {"numerator": 60, "denominator": 1}, "width": 0,
+            "height": 600})",
+         true, 0, defaultLevel, 540, 0, 1},
+        {R"("AntiAliasing": 4)", false, 0, defaultLevel, 540, 4, 1},
+        {R"("ScreenPercentage": 5, "GraphicsQuality": 0, "AntiAliasing": 3)", false, 5, 0, 540, 3, 8},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.stored);
+        WriteSettings(std::string(R"({"HasSettings": true, "FrameRate": 2, "Brightness": 0.5, )") +
+                      row.stored + "}");
+        world.Logs().Clear();
+        auto& settings = Launch();
+
+        EXPECT_EQ(world.Logs().ContainsFragment(LogLevel::Warning, "cannot be used"), row.warned);
+        EXPECT_EQ(settings.GetScreenPercentage(), row.screenPercentage);
+        EXPECT_EQ(settings.GetGraphicsQuality(), row.quality);
+        EXPECT_EQ(RenderSettings::Current().QualityLevelIndex(), row.quality);
+        EXPECT_EQ(settings.GetScreenWidth(), row.width);
+        EXPECT_EQ(settings.GetAntiAliasing(), row.antiAliasing);
+        EXPECT_EQ(RenderSettings::Current().MsaaSamples(), row.samples);
+        EXPECT_EQ(StoredJson()["AntiAliasing"], row.antiAliasing) << "saved as it is";
+        EXPECT_EQ(StoredJson()["ScreenPercentage"], row.screenPercentage) << "the file is mended";
+        EXPECT_EQ(RenderSettings::Current().TargetFrameRate(), 120) << "later steps still ran";
+        EXPECT_FLOAT_EQ(settings.GetBrightness(), 0.5f);
+        EXPECT_FALSE(world.Logs().ContainsFragment(LogLevel::Error, "Index was outside"));
+        Quit();
+        fs::remove(SettingsFile());
+    }
+}
+
+TEST_F(SettingsTest, AFailingStartStepLeavesTheOtherStepsApplied) {
+    WriteSettings(R"({"HasSettings": true, "FrameRate": 3, "SfxVolume": 20, "Brightness": 0.25})");
+    const auto token =
+        SettingsManager::OnPostProcessingChanged.Add([](bool) { throw std::runtime_error("volume gone"); });
+    float brightness = -1.0f;
+    const auto brightnessToken =
+        SettingsManager::OnBrightnessChanged.Add([&](float value) { brightness = value; });
+    Launch();
+    SettingsManager::OnPostProcessingChanged.Remove(token);
+    SettingsManager::OnBrightnessChanged.Remove(brightnessToken);
+
+    EXPECT_TRUE(world.Logs().Contains(LogLevel::Error, "volume gone")) << "logged with its message alone";
+    EXPECT_EQ(RenderSettings::Current().TargetFrameRate(), 240);
+    EXPECT_FLOAT_EQ(brightness, 0.25f);
+    EXPECT_FLOAT_EQ(Decibels("EffectVolume"), DecibelsOf(20));
+    EXPECT_TRUE(world.Logs().Contains(LogLevel::Error, "ApplyAllSettings end"));
+}
+
+TEST_F(SettingsTest, IndexSettingsMapToRendererValues) {
+    auto& settings = Launch();
+    auto& render = RenderSettings::Current();
+    struct Row {
+        int index;
+        int samples;
+        int frameRate;
+    };
+    for (const Row& row :
+         {Row{0, 1, 30}, Row{1, 2, 60}, Row{2, 4, 120}, Row{3, 8, 240}, Row{4, 1, 30}, Row{-1, 1, 30}}) {
+        SCOPED_TRACE(row.index);
+        settings.SetAntiAliasing(row.index);
+        settings.SetFrameRate(row.index);
+        EXPECT_EQ(render.MsaaSamples(), row.samples);
+        EXPECT_EQ(render.TargetFrameRate(), row.frameRate);
+        EXPECT_EQ(StoredJson()["AntiAliasing"], row.index);
+        EXPECT_EQ(StoredJson()["FrameRate"], row.index);
+    }
+    const float scales[] = {1.0f, 0.9f, 0.8f, 0.7f, 0.6f, 0.5f};
+    for (int index = 0; index < 6; ++index) {
+        settings.SetScreenPercentage(index);
+        EXPECT_FLOAT_EQ(render.RenderScale(), scales[index]) << index;
+        EXPECT_FLOAT_EQ(render.BufferWidthScale(), scales[index]) << index;
+        EXPECT_FLOAT_EQ(render.BufferHeightScale(), scales[index]) << index;
+        EXPECT_EQ(StoredJson()["ScreenPercentage"], index);
+    }
+    for (int bad : {6, -1}) {
+        EXPECT_THROW(settings.SetScreenPercentage(bad), std::out_of_range);
+        EXPECT_FLOAT_EQ(render.RenderScale(), 0.5f) << "nothing applied";
+        EXPECT_EQ(settings.GetScreenPercentage(), 5) << "nothing stored";
+    }
+}
+
+TEST_F(SettingsTest, AntiAliasingNeedsPipelineSettings) {
+    auto& settings = Launch();
+    settings.SetAntiAliasing(2);
+    ASSERT_TRUE(RenderSettings::Current().ParseQualityLevels(R"({"levels": [{"name": "Bare"}]})", "test"));
+    settings.SetAntiAliasing(3);
+    EXPECT_EQ(settings.GetAntiAliasing(), 3);
+    EXPECT_EQ(RenderSettings::Current().MsaaSamples(), 1);
+    EXPECT_EQ(StoredJson()["AntiAliasing"], 2) << "not saved without pipeline settings";
+}
+
+TEST_F(SettingsTest, AQualityLevelKeepsThePlayersRendererChoices) {
+    auto& settings = Launch();
+    settings.SetAntiAliasing(3);
+    settings.SetScreenPercentage(5);
+    settings.SetVsync(false);
+    settings.SetFrameRate(3);
+    std::vector<int> raised;
+    const auto token = SettingsManager::OnQualityChanged.Add([&](int level) { raised.push_back(level); });
+    settings.SetQualityLevel(0); // "Low": 1 sample, scale 0.75, v-sync, 30 frames a second
+    SettingsManager::OnQualityChanged.Remove(token);
+
+    auto& render = RenderSettings::Current();
+    EXPECT_EQ(raised, std::vector<int>{0});
+    EXPECT_EQ(render.QualityLevelIndex(), 0);
+    EXPECT_EQ(render.MsaaSamples(), 8);
+    EXPECT_FLOAT_EQ(render.RenderScale(), 0.5f);
+    EXPECT_EQ(render.VSyncCount(), 0);
+    EXPECT_EQ(render.TargetFrameRate(), 240);
+    EXPECT_EQ(StoredJson()["GraphicsQuality"], 0);
+}
+
+TEST_F(SettingsTest, VolumesAreClampedStoredAndApplied) {
+    auto& settings = Launch();
+    struct Row {
+        int asked;
+        int kept;
+    };
+    for (const Row& row : {Row{150, 100}, Row{-5, 0}, Row{70, 70}}) {
+        SCOPED_TRACE(row.asked);
+        settings.SetMasterVolume(row.asked);
+        settings.SetMusicVolume(row.asked);
+        settings.SetEffectsVolume(row.asked);
+        Json stored = StoredJson();
+        for (auto [channel, key, parameter] :
+             {std::tuple{AudioChannelType::Master, "MasterVolume", "MasterVolume"},
+              std::tuple{AudioChannelType::Music, "MusicVolume", "MusicVolume"},
+              std::tuple{AudioChannelType::Effect, "SfxVolume", "EffectVolume"}}) {
+            EXPECT_EQ(settings.GetVolume(channel), row.kept) << key;
+            EXPECT_EQ(stored[key], row.kept) << key;
+            EXPECT_FLOAT_EQ(Decibels(parameter), DecibelsOf(row.kept)) << parameter;
+        }
+    }
+    for (int bad : {3, -1})
+        EXPECT_THROW(settings.GetVolume(static_cast<AudioChannelType>(bad)), std::out_of_range);
+}
+
+TEST_F(SettingsTest, TheMusicToggleMutesTheChannelAndKeepsTheVolume) {
+    auto& settings = Launch();
+    settings.SetMusicToggle(true);
+    EXPECT_FLOAT_EQ(Decibels("MusicVolume"), DecibelsOf(0));
+    EXPECT_EQ(settings.GetVolume(AudioChannelType::Music), 50);
+    EXPECT_TRUE(settings.IsMusicDisabled());
+
+    settings.SetMusicVolume(70);
+    EXPECT_EQ(settings.GetVolume(AudioChannelType::Music), 70);
+    EXPECT_FLOAT_EQ(Decibels("MusicVolume"), DecibelsOf(0)) << "still muted";
+
+    settings.SetMusicToggle(false);
+    EXPECT_FLOAT_EQ(Decibels("MusicVolume"), DecibelsOf(70));
+    EXPECT_EQ(StoredJson()["MusicDisabled"], false);
+    EXPECT_EQ(StoredJson()["MusicVolume"], 70);
+
+    settings.SetMusicToggle(true);
+    Launch();
+    EXPECT_FLOAT_EQ(Decibels("MusicVolume"), DecibelsOf(0)) << "muted again after a restart";
+}
+
+TEST_F(SettingsTest, ADamagedFileIsKeptAsideAndReplacedByDefaults) {
+    const std::string damaged = "QUJDRA==not a settings file";
+    WriteSettings(damaged);
+    auto& settings = Launch();
+
+    EXPECT_EQ(settings.GetVolume(AudioChannelType::Master), 50);
+    EXPECT_EQ(StoredJson()["HasSettings"], true);
+    std::vector<fs::path> kept;
+    for (const auto& entry : fs::directory_iterator(world.DataFolder()))
+        if (entry.path().filename().string().starts_with("settings.data.unreadable-"))
+            kept.push_back(entry.path());
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(Read(kept[0]), damaged);
+}
+
+TEST_F(SettingsTest, TheResolutionIsStoredAndOnlyApplyResolutionShowsIt) {
+    RecordingScreen screen;
+    Screen::Current().UseBackend(&screen);
+    auto& settings = Launch();
+    screen.requests.clear();
+
+    settings.SetScreen(1280, 720);
+    settings.SetScreenMode(ScreenMode::Windowed);
+    settings.SetRefreshRate({60000, 1001});
+    EXPECT_TRUE(screen.requests.empty());
+    EXPECT_TRUE(world.Logs().ContainsFragment(LogLevel::Error, "SetResolution 1280x720 Windowed 59.94"));
+    Json stored = StoredJson()["Resolution"];
+    EXPECT_EQ(stored["width"], 1280);
+    EXPECT_EQ(stored["ScreenMode"], 3);
+    EXPECT_EQ(stored["RefreshRate"]["numerator"], 60000);
+
+    settings.ApplyResolution();
+    ASSERT_EQ(screen.requests.size(), 1u);
+    EXPECT_EQ(screen.requests[0].width, 1280);
+    EXPECT_EQ(screen.requests[0].mode, ScreenMode::Windowed);
+    EXPECT_EQ(screen.requests[0].refreshRate, (engine::render::RefreshRatio{60000, 1001}));
+
+    // A refused change falls back to the display's own resolution in a window.
+    screen.requests.clear();
+    screen.refuse = true;
+    settings.SetScreenMode(ScreenMode::ExclusiveFullScreen);
+    settings.ApplyResolution();
+    ASSERT_EQ(screen.requests.size(), 2u);
+    EXPECT_EQ(screen.requests[1].width, 800);
+    EXPECT_EQ(screen.requests[1].mode, ScreenMode::Windowed);
+    EXPECT_EQ(screen.requests[1].refreshRate, (engine::render::RefreshRatio{50, 1}));
+    EXPECT_TRUE(world.Logs().ContainsFragment(LogLevel::Error, "the display refused"));
+}
+
+TEST_F(SettingsTest, TeardownSavesEverySettingButNeverBeforeTheyWereLoaded) {
+    WriteSettings(R"({"HasSettings": true, "MasterVolume": 77})");
+    // Stopped before its first frame: nothing was read, so nothing may be written back.
+    Launch(false).SetEnabled(false);
+    EXPECT_EQ(Json::parse(Read(SettingsFile()))["MasterVolume"], 77);
+
+    auto& settings = Launch();
+    settings.gameSettings.MouseSensitivity = 2.5f;
+    Quit();
+    EXPECT_EQ(StoredJson()["MouseSensitivity"], 2.5);
+    EXPECT_EQ(StoredJson()["MasterVolume"], 77);
+}
+
+TEST_F(SettingsTest, ALanguageIsSavedOnceItsTextsAreLoaded) {
+    auto& settings = Launch();
+    world.StepFrames(5);
+    settings.SetLocalization("ru");
+    EXPECT_EQ(settings.GetLocalization(), "ru");
+    EXPECT_EQ(StoredJson()["Localization"], "en") << "not before the texts are in place";
+    world.StepFrames(5);
+    EXPECT_EQ(StoredJson()["Localization"], "ru");
+    EXPECT_EQ(engine::toolkit::Managers::Find<Managers::LocalizationManager>()->GetLanguageByKey(),
+              "Русский");
+}
+
+} // namespace
