@@ -101,9 +101,11 @@ template <class K, class V, class H>
 SerializableDictionary<K, V, H>&
 SerializableDictionary<K, V, H>::operator=(const SerializableDictionary& other) {
     if (this != &other) {
+        // Entries have const keys, so the list cannot assign them in place: rebuild it.
         keys = other.keys;
         values = other.values;
-        _entries = other._entries;
+        _entries.clear();
+        _entries.insert(_entries.end(), other._entries.begin(), other._entries.end());
         Reindex();
     }
     return *this;

@@ -88,7 +88,13 @@ void AudioManager::PlaySoundAtPoint(std::shared_ptr<engine::audio::AudioClip> cl
     object.GetTransform().SetPosition(point);
     auto& source = object.Attach<engine::audio::SoundSource>();
     source.priority = priority;
-    source.SetOutputGroup(GetAudioMixerGroup(channelType));
+    try {
+        source.SetOutputGroup(GetAudioMixerGroup(channelType));
+    } catch (...) {
+        // The caller still hears of the bad channel; the silent object must not stay behind.
+        world.Destroy(object);
+        throw;
+    }
     source.SetClip(clip);
     source.spatialBlend = static_cast<float>(spatialBlend);
     source.volume = 1.0f;

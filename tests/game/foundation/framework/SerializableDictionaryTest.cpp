@@ -95,6 +95,13 @@ TEST(FrameworkSerializableDictionary, CopiesAreIndependent) {
     moved["d"] = 4;
     EXPECT_EQ(EntriesOf(moved), (Entries{{"b", 20}, {"c", 3}, {"d", 4}}));
     EXPECT_EQ(moved.at("c"), 3);
+
+    // Assigning over a dictionary that already holds entries replaces them and the look-ups.
+    Dictionary assigned{{"x", 9}};
+    assigned = original;
+    EXPECT_EQ(EntriesOf(assigned), (Entries{{"a", 1}, {"b", 2}}));
+    EXPECT_EQ(assigned.at("b"), 2);
+    EXPECT_EQ(assigned.find("x"), assigned.end());
 }
 
 } // namespace

@@ -95,6 +95,12 @@ TEST_F(AudioManagerTest, AChannelOutsideTheThreeIsOutOfRangeForEveryChannelOpera
     }
     for (const char* parameter : {"MasterVolume", "MusicVolume", "EffectVolume"})
         EXPECT_EQ(Decibels(parameter), 0.0f) << parameter << " untouched";
+
+    // A one-shot on a bad channel fails the same way and leaves no silent object behind.
+    EXPECT_THROW(manager->PlaySoundAtPoint(ClipOf(1.0f), {}, static_cast<AudioChannelType>(5), 1, 10),
+                 std::out_of_range);
+    world.StepFrames(1);
+    EXPECT_EQ(OneShotObject(), nullptr);
 }
 
 TEST_F(AudioManagerTest, AMixerWithoutAChannelsParameterOrGroupFailsByName) {
