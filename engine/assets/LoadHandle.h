@@ -45,7 +45,10 @@ void ResumeAwaiter(const std::shared_ptr<TaskCoreBase>& task, std::coroutine_han
 
 // Accepts an asset of class T.
 template <class T> bool IsAssetOf(const Asset& asset) {
-    return dynamic_cast<const T*>(&asset) != nullptr;
+    if constexpr (std::is_same_v<T, Asset>)
+        return true;
+    else
+        return dynamic_cast<const T*>(&asset) != nullptr;
 }
 
 struct AssetOperation : LoadOperation {

@@ -4,11 +4,33 @@
 #include "engine/core/Log.h"
 #include "engine/reflect/Reflect.h"
 
+#include <algorithm>
+
 namespace engine::ui {
 
 ENGINE_REFLECT(UiDocument, "Engine.UI.Document", Component) {
     type.Field("source", &UiDocument::source);
     type.Field("sortOrder", &UiDocument::sortOrder);
+}
+
+namespace {
+std::vector<UiDocument*>& RunningList() {
+    static std::vector<UiDocument*> running;
+    return running;
+}
+} // namespace
+
+const std::vector<UiDocument*>& UiDocument::Running() {
+    return RunningList();
+}
+
+void UiDocument::EnableStep() {
+    RunningList().push_back(this);
+}
+
+void UiDocument::DisableStep() {
+    auto& running = RunningList();
+    running.erase(std::remove(running.begin(), running.end(), this), running.end());
 }
 
 UiDocument::UiDocument() : _root(Element::Create("root")) {
@@ -35,6 +57,7 @@ void UiDocument::CreationStep() {
 }
 
 void UiDocument::DestroyStep() {
+    DisableStep(); // no-op when the disable step already ran
     // Elements kept elsewhere stay valid but read as detached from now on.
     _root->Clear();
     _root->SetPanelRoot(false);

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace engine::ui {
 
@@ -27,9 +28,13 @@ public:
     const std::shared_ptr<Element>& Root() const { return _root; }
     // Replaces the root's content with a fresh copy of a layout (null: empties it).
     void Load(const std::shared_ptr<const LayoutDocument>& layout);
+    // The documents between their enable and disable steps, in the order they were enabled.
+    static const std::vector<UiDocument*>& Running();
 
 protected:
     void CreationStep() override;
+    void EnableStep() override;
+    void DisableStep() override;
     void DestroyStep() override;
 
 private:

@@ -120,26 +120,32 @@ void UiSystem::SetWindowSize(int width, int height) {
 }
 
 void UiSystem::Collect() {
-    std::vector<UiDocument*> found = _world->FindAll<UiDocument>(false);
-    found.erase(std::remove_if(found.begin(), found.end(), [](UiDocument* d) { return !d->Running(); }),
-                found.end());
-    std::stable_sort(found.begin(), found.end(),
-                     [](const UiDocument* a, const UiDocument* b) { return a->sortOrder < b->sortOrder; });
+    // Steady frames allocate nothing here: the scratch lists keep their storage.
+    _found.clear();
+    for (UiDocument* document : UiDocument::Running())
+        if (&document->Owner().GetWorld() == _world) _found.push_back(document);
+    // An insertion sort: stable like std::stable_sort, but without its scratch buffer.
+    for (std::size_t i = 1; i < _found.size(); ++i)
+        for (std::size_t j = i; j > 0 && _found[j - 1]->sortOrder > _found[j]->sortOrder; --j)
+            std::swap(_found[j - 1], _found[j]);
+    bool same = _found.size() == _documents.size();
+    for (std::size_t i = 0; same && i < _found.size(); ++i)
+        same = _documents[i].document == _found[i] && _documents[i].root == _found[i]->Root();
+    if (same) return;
+
     std::vector<DocumentState> next;
-    next.reserve(found.size());
-    for (UiDocument* document : found) {
+    next.reserve(_found.size());
+    for (UiDocument* document : _found) {
         auto old = std::find_if(_documents.begin(), _documents.end(), [&](const DocumentState& s) {
             return s.document == document && s.root == document->Root();
         });
-        if (old != _documents.end()) {
+        if (old != _documents.end())
             next.push_back(std::move(*old));
-        } else {
+        else
             next.push_back({document, document->Root(), std::make_unique<PointerRouter>(document->Root())});
-            _layoutDirty = true;
-        }
     }
-    if (next.size() != _documents.size()) _layoutDirty = true;
     _documents = std::move(next);
+    _layoutDirty = true;
 }
 
 void UiSystem::Update(float seconds) {

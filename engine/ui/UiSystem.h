@@ -77,6 +77,7 @@ private:
     render::RenderSystem* _renderer;
     input::InputSystem* _input;
     std::vector<DocumentState> _documents;
+    std::vector<UiDocument*> _found;
     std::uint64_t _revision = 0;
     int _windowWidth = 0;
     int _windowHeight = 0;
