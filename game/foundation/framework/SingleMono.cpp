@@ -39,6 +39,7 @@ void SingleMono::DestroyStep() {
 
 engine::Task<> SingleMono::SetUp() {
     // The task belongs to this component: the engine cancels it if the component goes first.
+    // Components only ever run inside a playing world here, so there is no edit mode to refuse.
     if (!_globalUpdate) _globalUpdate = co_await Utilities::Singleton<GlobalUpdate>::GetAsync();
     while (!_globalUpdate && Enabled()) {
         _globalUpdate = co_await Utilities::Singleton<GlobalUpdate>::GetAsync();

@@ -154,9 +154,13 @@ public:
     engine::Routine WaitWhilePlaying();
 
     // ---- steps ----
+    // Runs the set-up.
     void CreationStep() override;
+    // Enables the source, follows the game's audio pause and resumes what this component paused.
     void EnableStep() override;
+    // Disables the source, stops following the audio pause and pauses what still plays.
     void DisableStep() override;
+    // Stops the tracked play routine.
     void DestroyStep() override;
 
 private:
@@ -177,35 +181,56 @@ private:
     // The source, or null when none was found at set-up or it is gone.
     engine::audio::SoundSource* Source() const { return _audioSource.Get(); }
 
+    // Waits frame by frame until the component has a source.
     engine::Routine WaitForAudioSource();
+    // The tracked routine of PlayDefaultAudioClip, with its optional random delay.
     engine::Routine PlayDefaultRoutine();
+    // The tracked routine of Play with one clip.
     engine::Routine PlayRoutine(Clip clip, bool loop);
+    // The tracked routine of Play with a list, judged by its first clip.
     engine::Routine PlayListRoutine(ClipList clips, bool loop);
+    // An untracked one-shot of one clip.
     engine::Routine OneShotRoutine(Clip clip);
+    // An untracked one-shot of a random clip of the list.
     engine::Routine OneShotListRoutine(ClipList clips);
 
     // The inner routines hold the component by weak handle: the caller's runner may outlive it.
+    // A routine that ends at once.
     static engine::Routine Finished();
+    // Linear fade to silence, then stop and restore the volume.
     static engine::Routine FadeOutRoutine(engine::Ref<AudioComponent> self, float duration);
+    // Plays the clip and fades from 0 to the configured volume.
     static engine::Routine FadeInRoutine(engine::Ref<AudioComponent> self, Clip clip, float duration,
                                          bool loop);
+    // Plays the clip and fades from 0 to the volume the source had at the start.
     static engine::Routine FadeInNoVolumeRoutine(engine::Ref<AudioComponent> self, Clip clip, float duration,
                                                  bool loop);
+    // Linear move from the current volume to the target.
     static engine::Routine ChangeVolumeRoutine(engine::Ref<AudioComponent> self, float targetVolume,
                                                float duration);
+    // Fades `from` out and `to` in, restoring both volumes at the end.
     static engine::Routine CrossfadeRoutine(engine::Ref<AudioComponent> from, engine::Ref<AudioComponent> to,
                                             float duration);
+    // A 0.1 s fade out, then a 0.1 s fade in of the clip.
     static engine::Routine SwitchAudioRoutine(engine::Ref<AudioComponent> self, Clip clip, bool loop);
+    // Custom audio that keeps its mark while the clip sounds.
     static engine::Routine PlayCustomAudioRoutine(engine::Ref<AudioComponent> self, Clip clip, bool loop,
                                                   bool isPriority);
+    // Custom audio cut after a duration, faded out, with the mark kept for a delay.
     static engine::Routine PlayCustomAudioWithDurationRoutine(engine::Ref<AudioComponent> self, Clip clip,
                                                               int durationMs, int delayMs);
+    // Waits frame by frame while the component plays.
     static engine::Routine WaitWhilePlayingRoutine(engine::Ref<AudioComponent> self);
 
+    // The set-up has run.
     bool _isInit = false;
+    // The source found on the own object at set-up; the object owns it.
     engine::Ref<engine::audio::SoundSource> _audioSource;
+    // The one tracked play routine, or none.
     engine::RoutineHandle _currentPlayRoutine;
+    // This component holds its source paused.
     bool _isPaused = false;
+    // A custom-audio routine is under way.
     bool _isCustomAudioPlaying = false;
 };
 

@@ -35,6 +35,9 @@ void BlendSpaceAnimateComponent::CreationStep() {
 }
 
 void BlendSpaceAnimateComponent::SetActive(bool isActive) {
+    // The wait belongs to this component: a one-shot action that asks and is then destroyed
+    // must not take the switch down with it.
+    engine::OwnerScope scope(Id());
     SetActiveLater(engine::Ref<BlendSpaceAnimateComponent>(this), isActive).Detach();
 }
 

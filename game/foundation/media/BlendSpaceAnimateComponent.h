@@ -32,9 +32,12 @@ public:
     void FrameStep() override;
 
 private:
+    // The start after creation: one random wait, then SetActive(true).
     static engine::Task<> EnableLater(engine::Ref<BlendSpaceAnimateComponent> self);
+    // One random wait, then the switch, if the component still exists.
     static engine::Task<> SetActiveLater(engine::Ref<BlendSpaceAnimateComponent> self, bool isActive);
 
+    // The three smoothed weights.
     float _blendOne = 0.0f;
     float _blendTwo = 0.0f;
     float _blendThree = 0.0f;

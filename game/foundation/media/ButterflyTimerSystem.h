@@ -12,10 +12,10 @@ namespace Shared::Components {
 class ButterflyTimerSystem : public engine::Component {
     ENGINE_TYPE_NAME("Shared.Components.ButterflyTimerSystem")
 public:
-    static constexpr float AppearanceDuration = 2.0f;
-    static constexpr float DisappearanceDuration = 2.0f;
-    static constexpr float FloatMagnitudeX = 1.0f;
-    static constexpr float FloatMagnitudeY = 0.5f;
+    static constexpr float AppearanceDuration = 2.0f;    // seconds of the swoop down to the landing point
+    static constexpr float DisappearanceDuration = 2.0f; // seconds of the climb away
+    static constexpr float FloatMagnitudeX = 1.0f;       // sideways swing while floating
+    static constexpr float FloatMagnitudeY = 0.5f;       // bob while floating
 
     // Scaled seconds between the end of one fly-by and the start of the next (editor-set).
     float timerDuration = 10.0f;
@@ -48,17 +48,28 @@ public:
     void DestroyStep() override;
 
 private:
+    // Waits the interval and plays a fly-by, over and over while running.
     engine::Routine TimerRoutine();
+    // Appearance, flight and disappearance of one fly-by.
     engine::Routine FlyBy();
+    // Shows or hides the butterfly object.
     void SetButterflyVisible(bool visible);
+    // Puts the butterfly at a point.
     void MoveButterfly(const engine::Vector3& position);
+    // Where the butterfly is now.
     engine::Vector3 ButterflyPosition() const;
+    // Where the cat is now.
     engine::Vector3 PlayerPosition() const;
 
+    // The cat, once Init ran.
     engine::Ref<engine::SceneObject> _playerTransform;
+    // Where the current fly-by floats.
     engine::Vector3 _landingPosition;
+    // The timer routine while running.
     engine::RoutineHandle _timerCoroutine;
+    // The fly-by under way, if any.
     engine::RoutineHandle _flyByCoroutine;
+    // Between Enable and Disable.
     bool _isRunning = false;
 };
 

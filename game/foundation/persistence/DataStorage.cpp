@@ -21,12 +21,12 @@ namespace Managers {
 
 namespace fs = std::filesystem;
 
-std::string_view SaveFileTypeName(SaveFileType type) {
+std::string SaveFileTypeName(SaveFileType type) {
     switch (type) {
     case SaveFileType::System: return "System";
     case SaveFileType::Progress: return "Progress";
     }
-    return "Unknown";
+    return std::to_string(static_cast<std::int32_t>(type));
 }
 
 namespace {

@@ -23,9 +23,9 @@ void GameSaveManager::Put(SaveFileType type, std::string key, SaveValue value, s
 }
 
 void GameSaveManager::Write(SaveFileType type, std::uint8_t index) {
-    // Any type but System is the progress store, as for reads.
-    const SaveFileType file = type == SaveFileType::System ? SaveFileType::System : SaveFileType::Progress;
-    DataStorage::SaveToFile(file, StoreOf(type), index);
+    // A type that names no file keeps the value in the progress store, but no file is guessed
+    // for it: the write fails with a log line.
+    DataStorage::SaveToFile(type, StoreOf(type), index);
 }
 
 void GameSaveManager::LogNull(SaveFileType type, std::string_view key) {

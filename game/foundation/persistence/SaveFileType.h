@@ -2,7 +2,7 @@
 // Which store, and which file, a saved key lives in.
 
 #include <cstdint>
-#include <string_view>
+#include <string>
 
 namespace Managers {
 
@@ -12,6 +12,6 @@ enum class SaveFileType : std::int32_t {
 };
 
 // "System" or "Progress"; the number for any other value.
-std::string_view SaveFileTypeName(SaveFileType type);
+std::string SaveFileTypeName(SaveFileType type);
 
 } // namespace Managers

@@ -13,7 +13,8 @@
 
 namespace Shared::Objects::Player {
 
-ENGINE_REFLECT(BasePlayerController, "Shared.Objects.Player.BasePlayerController", Shared::Components::SaveComponent) {}
+ENGINE_REFLECT(BasePlayerController, "Shared.Objects.Player.BasePlayerController",
+               Shared::Components::SaveComponent) {}
 
 Managers::InputManager* BasePlayerController::Input() const {
     return _input.Get();
@@ -39,7 +40,6 @@ void BasePlayerController::CreationStep() {
     // Everything up to the delay runs inside this step, so the engine's enable step that follows
     // already reaches every registered part.
     Register().Detach();
-    SaveComponent::CreationStep();
 }
 
 engine::Task<> BasePlayerController::Register() {
@@ -49,6 +49,8 @@ engine::Task<> BasePlayerController::Register() {
         players->RegisterPlayer(this);
         _input = engine::toolkit::Managers::Get<Managers::InputManager>();
         RegisterComponents();
+        // A cat whose parts could not all be registered is not saved either: the failure skips it.
+        SaveComponent::CreationStep();
         // Real time: a pause at start-up must not hold the cat back.
         co_await engine::Delay(100);
         _isInitialized = true;

@@ -89,7 +89,7 @@ private:
         engine::Ref<PlayerComponentBase> component;
     };
 
-    // Registration, initialisation of the parts, then the delayed report.
+    // Registration, initialisation of the parts, the save step, then the delayed report.
     engine::Task<> Register();
     // Initialises the parts of the object tree and enters them by exact type.
     void RegisterComponents();

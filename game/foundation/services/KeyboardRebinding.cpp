@@ -222,10 +222,11 @@ void KeyboardRebinding::LoadKeyboardBinding(const KeyboardBindingTable& table) {
             // key, the others still get theirs, and the map comes back on in any case.
             try {
                 if (!engine::input::ControlOfPath(stored->second))
-                    throw std::invalid_argument("'" + stored->second + "' names no known control");
+                    throw std::invalid_argument("The stored binding " + stored->first.ToString() +
+                                                " names no known control: '" + stored->second + "'");
                 action->SetOverride(static_cast<int>(i), stored->second);
             } catch (const std::exception& error) {
-                Log::Error("Skipped the stored binding " + stored->first.ToString() + ": " + error.what());
+                Log::Error(error.what());
             }
         }
     }

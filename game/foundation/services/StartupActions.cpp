@@ -36,7 +36,8 @@ void SelectSceneAction::Execute(engine::SceneObject*) {
     engine::Log::Error(engine::text::Format("levelIndex {0}", levelIndex));
     // The index comes from a file the player can edit; a bad one must not keep the game from starting.
     if (levelIndex < 0 || static_cast<std::size_t>(levelIndex) >= levelActions.size()) {
-        engine::Log::Warning(engine::text::Format("Level index {0} is out of range; loading level 0", levelIndex));
+        engine::Log::Warning(
+            engine::text::Format("Level index {0} is out of range; loading level 0", levelIndex));
         levelIndex = 0;
     }
     LoadSceneByIndex(levelIndex);
@@ -45,7 +46,8 @@ void SelectSceneAction::Execute(engine::SceneObject*) {
 
 void SelectSceneAction::LoadSceneByIndex(int levelIndex) {
     if (levelIndex < 0 || static_cast<std::size_t>(levelIndex) >= levelActions.size())
-        throw std::out_of_range("Index was out of range. Must be non-negative and less than the size of the collection.");
+        throw std::out_of_range(
+            "Index was out of range. Must be non-negative and less than the size of the collection.");
     auto& action = levelActions[static_cast<std::size_t>(levelIndex)];
     if (!action) throw engine::toolkit::MissingReferenceError("levelActions", TypeName());
     action->Execute(nullptr);
@@ -58,11 +60,13 @@ void SetSpawnPointAction::Execute(engine::SceneObject*) {
 }
 
 void CustomFactorySpawn::Execute(engine::SceneObject* instigator) {
-    auto* players = engine::toolkit::Managers::Find<Managers::PlayerManager>();
-    engine::SceneObject* spawn = players ? players->SpawnPoint() : nullptr;
-    if (!instigator || !spawn) return;
+    if (!instigator) return;
+    auto* players = engine::toolkit::Managers::Get<Managers::PlayerManager>();
+    if (!players) throw engine::toolkit::MissingReferenceError("PlayerManager", TypeName());
+    engine::SceneObject* spawn = players->SpawnPoint();
+    if (!spawn) return;
     instigator->GetTransform().SetPositionAndRotation(spawn->GetTransform().Position(),
-                                                       spawn->GetTransform().Rotation());
+                                                      spawn->GetTransform().Rotation());
 }
 
 } // namespace Shared::Actions

@@ -1,10 +1,12 @@
 #include "game/foundation/framework/AudioUtils.h"
 #include "game/foundation/framework/ColoredText.h"
+#include "game/foundation/framework/DataAssetExtension.h"
 #include "game/foundation/framework/KeepAcrossScenes.h"
 #include "game/foundation/framework/TaskYieldExtensions.h"
 #include "game/foundation/framework/Utils.h"
 
 #include "engine/core/SceneObject.h"
+#include "engine/reflect/Reflect.h"
 #include "engine/testing/TestWorld.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +15,19 @@
 #include <ostream>
 #include <stdexcept>
 #include <string>
+
+namespace {
+// A catalogue entry as data assets hold them.
+struct PartRecord {
+    std::string name;
+    int price = 0;
+};
+} // namespace
+
+ENGINE_REFLECT(PartRecord, "Tests.Framework.PartRecord") {
+    type.Field("name", &PartRecord::name);
+    type.Field("price", &PartRecord::price);
+}
 
 namespace {
 
@@ -117,6 +132,24 @@ TEST(FrameworkTaskYield, AMissingTaskIsRefused) {
     } catch (const std::invalid_argument& e) {
         EXPECT_NE(std::string(e.what()).find("'task'"), std::string::npos) << e.what();
     }
+}
+
+TEST(FrameworkDataAssetExtension, ACloneIsAnIndependentCopyAndAMissingAssetGivesADefault) {
+    TestWorld world;
+    const PartRecord asset{"Bow", 30};
+    auto copy = Shared::Extensions::DataAssetExtension::Clone(&asset);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->name, "Bow");
+    EXPECT_EQ(copy->price, 30);
+    copy->price = 1;
+    EXPECT_EQ(asset.price, 30) << "the loaded asset stays as it is";
+    EXPECT_EQ(world.Logs().Entries().size(), 0u);
+
+    auto fallback = Shared::Extensions::DataAssetExtension::Clone<PartRecord>(nullptr);
+    ASSERT_NE(fallback, nullptr);
+    EXPECT_EQ(fallback->name, "");
+    EXPECT_EQ(fallback->price, 0);
+    EXPECT_TRUE(world.Logs().ContainsFragment(engine::LogLevel::Error, "Tests.Framework.PartRecord"));
 }
 
 } // namespace

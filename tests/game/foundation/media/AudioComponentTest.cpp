@@ -219,6 +219,27 @@ TEST_F(AudioComponentTest, OneShotsPlayOverTheClipAndAListIsJudgedByItsFirstClip
     EXPECT_EQ(sound.CurrentClip(), nullptr) << "a one-shot leaves the source's clip alone";
 }
 
+TEST_F(AudioComponentTest, APlayOfAListStopsWhatSoundsAndPlaysAClipFromTheWholeList) {
+    const struct {
+        bool loop;
+        bool playingAfterTwoSeconds;
+    } rows[] = {{false, false}, {true, true}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.loop);
+        AudioComponent& sound = Sound();
+        sound.PlayOneShot(ClipOf(5.0f));
+        const AudioComponent::ClipList clips = {ClipOf(1.0f), ClipOf(1.0f), ClipOf(1.0f)};
+        engine::Random::SetScript({0.7f});
+        sound.Play(clips, row.loop);
+        EXPECT_EQ(sound.CurrentClip(), clips[2]) << "the last entry can be chosen too";
+        EXPECT_EQ(SourceOf(sound).loop, row.loop);
+        world.StepFrames(200);
+        EXPECT_EQ(sound.IsPlaying(), row.playingAfterTwoSeconds) << "the 5 s one-shot was stopped";
+        world->Destroy(sound.Owner());
+        world.StepFrames(1);
+    }
+}
+
 // Three sources meet a game pause: one plays on through it, one is paused and resumed where it
 // was, and one that was silent stays silent.
 TEST_F(AudioComponentTest, AGamePausePausesAndResumesExactlyWhatItPaused) {

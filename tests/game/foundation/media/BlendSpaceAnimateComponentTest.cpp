@@ -82,6 +82,23 @@ TEST_F(BlendSpaceTest, EnableOnStartWaitsTwoRandomRealTimeDelays) {
     EXPECT_TRUE(breathing.Enabled());
 }
 
+// A one-shot level action: switches the breathing on and is gone the same frame.
+class OneShotSwitch : public engine::Component {
+public:
+    BlendSpaceAnimateComponent* target = nullptr;
+    void FirstFrameStep() override {
+        target->SetActive(true);
+        GetWorld().Destroy(Owner());
+    }
+};
+
+TEST_F(BlendSpaceTest, TheDelayedSwitchBelongsToTheComponentNotToTheCaller) {
+    auto& breathing = Breathing(false);
+    world.Object("Action").Attach<OneShotSwitch>().target = &breathing;
+    world.StepSeconds(1.1);
+    EXPECT_TRUE(breathing.Enabled());
+}
+
 TEST_F(BlendSpaceTest, SetActiveLandsOnlyOnAComponentThatStillExists) {
     auto& breathing = Breathing(false);
     breathing.SetActive(true);

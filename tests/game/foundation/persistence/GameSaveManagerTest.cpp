@@ -5,6 +5,8 @@
 #include "game/foundation/persistence/EncryptionUtility.h"
 #include "game/foundation/persistence/GameSaveManager.h"
 
+#include "engine/toolkit/Action.h"
+
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -12,6 +14,8 @@
 #include <fstream>
 #include <memory>
 #include <sstream>
+#include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -32,6 +36,22 @@ ENGINE_REFLECT(SavedCoins, "Tests.SavedCoins") {
     type.Field("coins", &SavedCoins::coins);
     type.Field("name", &SavedCoins::name);
 }
+
+namespace {
+// Counts its runs, as a save action of the manager's template would run.
+class CountingAction : public engine::toolkit::Action {
+public:
+    explicit CountingAction(int& runs) : _runs(runs) {}
+    const std::string& TypeName() const override {
+        static const std::string name = "Tests.CountingAction";
+        return name;
+    }
+    void Execute(engine::SceneObject*) override { ++_runs; }
+
+private:
+    int& _runs;
+};
+} // namespace
 
 namespace {
 
@@ -211,6 +231,104 @@ TEST_F(SaveStoreTest, TheSaltNeverReachesTheLogOrTheFile) {
     save.SaveData(SaveFileType::System, "k", std::string("v"));
     for (const auto& e : world.Logs().Entries()) EXPECT_EQ(e.text.find(kSalt), std::string::npos);
     EXPECT_EQ(Read(File("settings.data")).find(kSalt), std::string::npos);
+}
+
+TEST_F(SaveStoreTest, TheFileHoldsIndentedJsonWithTypeNames) {
+    auto& save = Start();
+    save.SaveData(SaveFileType::Progress, "coins", 5);
+    save.SaveData(SaveFileType::Progress, "speed", 0.1f);
+    save.SaveData(SaveFileType::Progress, "PlayerData", SavedCoins{3, "cat"});
+    save.SaveData(SaveFileType::Progress, "levels", std::vector<int>{1, 2});
+    save.SaveData(SaveFileType::Progress, "coins", 6); // a replaced value keeps its place
+    const std::string text = Managers::EncryptionUtility::Decrypt(Read(File("progress_0.data")));
+    EXPECT_EQ(text, "{\n"
+                    "  \"$type\": \"Engine.Dictionary<Engine.String,Engine.Object>, CavePaws\",\n"
+                    "  \"coins\": 6,\n"
+                    "  \"speed\": 0.1,\n"
+                    "  \"PlayerData\": {\n"
+                    "    \"$type\": \"Tests.SavedCoins, CavePaws\",\n"
+                    "    \"coins\": 3,\n"
+                    "    \"name\": \"cat\"\n"
+                    "  },\n"
+                    "  \"levels\": {\n"
+                    "    \"$type\": \"Engine.List<Engine.Int32>, CavePaws\",\n"
+                    "    \"$values\": [\n"
+                    "      1,\n"
+                    "      2\n"
+                    "    ]\n"
+                    "  }\n"
+                    "}");
+    EXPECT_EQ(Start().GetData<std::vector<int>>(SaveFileType::Progress, "levels"), (std::vector<int>{1, 2}));
+}
+
+TEST_F(SaveStoreTest, ReadingAsTextGivesTheValuesTextForm) {
+    Write(File("progress_0.data"), R"({"n": 7, "yes": true, "word": "cat"})");
+    auto& save = Start();
+    save.SaveData(SaveFileType::System, "flag", false);
+    save.SaveData(SaveFileType::System, "count", 12);
+    const struct {
+        SaveFileType type;
+        const char* key;
+        const char* text;
+    } cases[] = {
+        {SaveFileType::Progress, "n", "7"},     {SaveFileType::Progress, "yes", "True"},
+        {SaveFileType::Progress, "word", "cat"}, {SaveFileType::System, "flag", "False"},
+        {SaveFileType::System, "count", "12"},   {SaveFileType::System, "absent", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(save.GetData<std::string>(c.type, c.key), c.text) << c.key;
+}
+
+TEST_F(SaveStoreTest, FilePathsFollowTheTypeAndIndex) {
+    EXPECT_EQ(DataStorage::GetSaveFilePath(SaveFileType::System, 3), File("settings.data").string());
+    EXPECT_EQ(DataStorage::GetSaveFilePath(SaveFileType::Progress, 0), File("progress_0.data").string());
+    EXPECT_EQ(DataStorage::GetSaveFilePath(SaveFileType::Progress, 255), File("progress_255.data").string());
+    try {
+        DataStorage::GetSaveFilePath(static_cast<SaveFileType>(7), 0);
+        ADD_FAILURE() << "expected std::out_of_range";
+    } catch (const std::out_of_range& e) {
+        EXPECT_NE(std::string(e.what()).find("'type'"), std::string::npos) << e.what();
+    }
+}
+
+TEST_F(SaveStoreTest, ATypeNamingNoFileKeepsTheValueInTheProgressStoreAndWritesNothing) {
+    auto& save = Start();
+    const auto other = static_cast<SaveFileType>(7);
+    save.SaveData(other, "coins", 5);
+    EXPECT_TRUE(save.HasKey(SaveFileType::Progress, "coins"));
+    EXPECT_EQ(save.GetData<int>(other, "coins"), 5);
+    EXPECT_TRUE(world.Logs().ContainsFragment(LogLevel::Error, "Failed to save 7 data: "));
+    save.DeleteData(other, "absent");
+    EXPECT_TRUE(world.Logs().Contains(LogLevel::Warning, "Deleted 7 data: absent"));
+    EXPECT_TRUE(fs::is_empty(world.DataFolder()));
+
+    save.SaveData(SaveFileType::Progress, "other", 1);
+    EXPECT_EQ(Start().GetData<int>(SaveFileType::Progress, "coins"), 5) << "the next progress write takes it along";
+}
+
+TEST_F(SaveStoreTest, WholeStoreOperationsUseTheIndexAndRunTheirActions) {
+    auto& save = Start();
+    int loads = 0, saves = 0;
+    save.OnLoad.Add<CountingAction>(loads);
+    save.OnSave.Add<CountingAction>(saves);
+
+    save.SaveData(SaveFileType::Progress, "coins", 4);
+    EXPECT_EQ(saves, 0) << "a single value's write runs no save actions";
+    save.SaveUserSave(3);
+    EXPECT_EQ(save.CurrentProgressIndex(), 3);
+    EXPECT_TRUE(fs::exists(File("progress_3.data")));
+    save.SaveData(SaveFileType::Progress, "coins", 9);
+    save.SaveUserSave(); // the index last used
+    save.SaveSystemSave();
+    EXPECT_EQ(saves, 3);
+
+    save.LoadUserSave(3);
+    EXPECT_EQ(save.GetData<int>(SaveFileType::Progress, "coins"), 9);
+    save.LoadUserSave(0);
+    EXPECT_EQ(save.GetData<int>(SaveFileType::Progress, "coins"), 9) << "index 0 was written by SaveData";
+    save.LoadUserSave(5);
+    EXPECT_FALSE(save.HasKey(SaveFileType::Progress, "coins")) << "one progress store, replaced by the file read";
+    save.LoadSystemSave();
+    EXPECT_EQ(loads, 4);
 }
 
 } // namespace

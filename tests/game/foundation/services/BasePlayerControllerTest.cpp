@@ -3,12 +3,13 @@
 #include "engine/core/SceneObject.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/toolkit/ManagerRegistry.h"
+#include "game/foundation/persistence/GameStateManager.h"
 #include "game/foundation/services/GameLogicManager.h"
 #include "game/foundation/services/InputManager.h"
 #include "game/foundation/services/PlayerManager.h"
 
-#include <gmock/gmock.h>
 #include "game/foundation/persistence/UniqueID.h"
+#include <gmock/gmock.h>
 
 #include <gtest/gtest.h>
 
@@ -100,7 +101,8 @@ class BasePlayerControllerTest : public ::testing::Test {
 protected:
     BasePlayerControllerTest() {
         journal.clear();
-        registry.CreateManagers({{"Managers.PlayerManager"}, {"Managers.InputManager"}});
+        registry.CreateManagers(
+            {{"Managers.GameStateManager"}, {"Managers.PlayerManager"}, {"Managers.InputManager"}});
         _announced = PlayerManager::OnPlayerUpdated.Add(
             [](BasePlayerController* root) { journal.push_back("announced " + root->Name()); });
         _initialized = BasePlayerController::OnInitialized.Add(
@@ -128,6 +130,7 @@ protected:
         engine::SceneObject& object = world.Object(templateName);
         if (templateName == "Managers/PlayerManager") object.Attach<PlayerManager>();
         if (templateName == "Managers/InputManager") object.Attach<InputManager>();
+        if (templateName == "Managers/GameStateManager") object.Attach<Managers::GameStateManager>();
         return object;
     }
     // The root comes last, so that its creation finds the whole tree.
@@ -179,6 +182,8 @@ TEST_F(BasePlayerControllerTest, AnnouncesItselfThenInitialisesEveryPartInHierar
     EXPECT_EQ(root.Input(), engine::toolkit::Managers::Find<InputManager>());
     EXPECT_EQ(Players().PlayerTransform(), &cat.GetTransform());
     EXPECT_EQ(Players().PlayerController(), nullptr) << "a test cat is no run cat";
+    EXPECT_EQ(root.GetGameStateManager(), engine::toolkit::Managers::Find<Managers::GameStateManager>())
+        << "the save step ran";
     EXPECT_EQ(world.Logs().Count(LogLevel::Error), 0u);
 }
 
@@ -208,6 +213,8 @@ TEST_F(BasePlayerControllerTest, ASecondPartOfTheSameTypeEndsTheRegistrationAndT
         << "the duplicate is initialised but not registered; the later parts are neither";
     EXPECT_EQ(world.Logs().Count(LogLevel::Error), 1u);
     EXPECT_TRUE(world.Logs().Contains(LogLevel::Error, "Component Tests.Cat.Mover is already registered"));
+    EXPECT_EQ(root.GetGameStateManager(), nullptr) << "the save step is skipped";
+    EXPECT_EQ(engine::toolkit::Managers::Find<Managers::GameStateManager>()->SaveComponents().size(), 0u);
 
     world.StepFrames(20);
     EXPECT_FALSE(root.IsInitialized());

@@ -1,3 +1,4 @@
+#include "game/foundation/services/GameLogicManager.h"
 #include "engine/platform/Application.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/toolkit/ManagerRegistry.h"
@@ -6,7 +7,6 @@
 #include "game/foundation/persistence/EncryptionUtility.h"
 #include "game/foundation/persistence/GameSaveManager.h"
 #include "game/foundation/services/CommandLineArgumentLogic.h"
-#include "game/foundation/services/GameLogicManager.h"
 #include "game/foundation/services/PlayerManager.h"
 #include "game/foundation/services/StartupActions.h"
 #include "game/gameplay/player/PlayerController.h"
@@ -28,7 +28,8 @@ using Managers::GameLogicManager;
 // Notes itself in a journal when run.
 class NoteAction : public engine::toolkit::Action {
 public:
-    NoteAction(std::vector<std::string>& journal, std::string label) : _journal(journal), _label(std::move(label)) {}
+    NoteAction(std::vector<std::string>& journal, std::string label)
+        : _journal(journal), _label(std::move(label)) {}
     void Execute(engine::SceneObject*) override { _journal.push_back(_label); }
 
 private:
@@ -39,7 +40,9 @@ private:
 // A level action that records which level it would load instead of loading it.
 class NoteLevelAction : public engine::toolkit::LoadLevelAction {
 public:
-    NoteLevelAction(std::vector<std::string>& journal, std::string level) : _journal(journal) { scene = std::move(level); }
+    NoteLevelAction(std::vector<std::string>& journal, std::string level) : _journal(journal) {
+        scene = std::move(level);
+    }
     void Execute(engine::SceneObject*) override { _journal.push_back("load " + scene); }
 
 private:
@@ -213,13 +216,13 @@ TEST_P(SelectSceneTest, ChoosesTheLevelFromTheProgressFile) {
     EXPECT_EQ(world.Logs().Count(LogLevel::Warning), c.warns ? 1u : 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, SelectSceneTest,
-                         ::testing::Values(LevelCase{nullptr, "levelIndex 0", "load Game", false},
-                                           LevelCase{R"({"GameLevelIndex": 1})", "levelIndex 1", "load Other", false},
-                                           LevelCase{R"({"GameLevelIndex": 7})", "levelIndex 7", "load Game", true},
-                                           LevelCase{R"({"GameLevelIndex": -1})", "levelIndex -1", "load Game", true},
-                                           LevelCase{R"({"GameLevelIndex": 10000000000})", "levelIndex 0",
-                                                     "load Game", false}));
+INSTANTIATE_TEST_SUITE_P(
+    Levels, SelectSceneTest,
+    ::testing::Values(LevelCase{nullptr, "levelIndex 0", "load Game", false},
+                      LevelCase{R"({"GameLevelIndex": 1})", "levelIndex 1", "load Other", false},
+                      LevelCase{R"({"GameLevelIndex": 7})", "levelIndex 7", "load Game", true},
+                      LevelCase{R"({"GameLevelIndex": -1})", "levelIndex -1", "load Game", true},
+                      LevelCase{R"({"GameLevelIndex": 10000000000})", "levelIndex 0", "load Game", false}));
 
 TEST_F(GameLogicTest, StartupActionFailures) {
     Shared::Actions::InitGameAction init;
@@ -228,6 +231,46 @@ TEST_F(GameLogicTest, StartupActionFailures) {
     Shared::Actions::SelectSceneAction empty;
     std::vector<std::string> journal;
     EXPECT_THROW(empty.Execute(nullptr), std::out_of_range) << "no level, no LOAD_GAME";
+}
+
+TEST_F(GameLogicTest, SpawnActionsMoveTheInstigatorToTheRegisteredPointAtOnce) {
+    engine::SceneObject& cat = world.Object("Cat");
+    cat.GetTransform().SetPosition({1.0f, 2.0f, 3.0f});
+    Shared::Actions::CustomFactorySpawn spawn;
+
+    EXPECT_NO_THROW(spawn.Execute(nullptr)) << "without an instigator nothing is looked up";
+    EXPECT_THROW(spawn.Execute(&cat), engine::toolkit::MissingReferenceError);
+    EXPECT_TRUE(world.Logs().Contains(LogLevel::Error, "Manager Managers.PlayerManager is not registered."));
+
+    StartManagers();
+    spawn.Execute(&cat);
+    EXPECT_EQ(cat.GetTransform().Position(), engine::Vector3(1.0f, 2.0f, 3.0f)) << "no spawn point yet";
+
+    engine::SceneObject& point = world.Object("Spawn");
+    const engine::Quaternion facing = engine::Quaternion::FromEuler(0.0f, 90.0f, 0.0f);
+    point.GetTransform().SetPositionAndRotation({5.0f, 0.0f, -2.0f}, facing);
+    Shared::Actions::SetSpawnPointAction setSpawn;
+    setSpawn.owner = &point;
+    setSpawn.Execute(nullptr);
+    EXPECT_EQ(engine::toolkit::Managers::Find<Managers::PlayerManager>()->SpawnPoint(), &point);
+
+    spawn.Execute(nullptr);
+    EXPECT_EQ(cat.GetTransform().Position(), engine::Vector3(1.0f, 2.0f, 3.0f));
+    spawn.Execute(&cat);
+    EXPECT_EQ(cat.GetTransform().Position(), engine::Vector3(5.0f, 0.0f, -2.0f));
+    EXPECT_EQ(cat.GetTransform().Rotation(), facing);
+}
+
+TEST_F(GameLogicTest, ARequiredComponentThatIsMissingFailsNamingItsType) {
+    engine::SceneObject& cat = world.Object("Cat");
+    auto& cats = cat.Attach<Entities::Player::PlayerController>();
+    EXPECT_EQ(&GameLogicManager::GetRequiredComponent<Entities::Player::PlayerController>(cats), &cats);
+    try {
+        GameLogicManager::GetRequiredComponent<GameLogicManager>(cats);
+        ADD_FAILURE() << "no GameLogicManager on the cat";
+    } catch (const std::exception& e) {
+        EXPECT_STREQ(e.what(), "Managers.GameLogicManager is null");
+    }
 }
 
 TEST_F(GameLogicTest, CommandLineLogicComparesEveryArgumentIgnoringCase) {

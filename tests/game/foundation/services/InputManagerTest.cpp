@@ -44,6 +44,7 @@ protected:
         InputManager::OnTeleportAction.Remove(_tokens[3]);
         InputManager::OnResetAction.Remove(_tokens[4]);
         InputManager::Look = engine::Vector2();
+        InputManager::SetCursorLocked(true);
         engine::UninstallContentAssets();
     }
     // Creates the managers and runs the first frame.
@@ -150,6 +151,20 @@ TEST_F(InputManagerTest, GetKeyByIdShowsTheFirstBindingsKeyOrNothing) {
     };
     for (const auto& [action, key] : cases)
         EXPECT_EQ(service.GetKeyById(action), key) << action;
+}
+
+TEST_F(InputManagerTest, TheCursorIsShownExactlyWhenItIsFree) {
+    InputManager& service = Start();
+    EXPECT_TRUE(InputManager::CursorLocked()) << "locked at start";
+    InputManager::SetCursorLocked(false);
+    EXPECT_FALSE(input.CursorLocked()) << "the flag frees the platform's cursor too";
+    InputManager::SetCursorLocked(true);
+    EXPECT_TRUE(input.CursorLocked());
+    for (const bool locked : {false, true}) {
+        service.SetCursorState(locked);
+        EXPECT_EQ(input.CursorLocked(), locked) << locked;
+        EXPECT_EQ(input.CursorVisible(), !locked) << locked;
+    }
 }
 
 TEST_F(InputManagerTest, WithoutThePlayerInputComponentCreationFailsAndTheServiceAnswersEmpty) {

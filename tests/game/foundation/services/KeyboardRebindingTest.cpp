@@ -235,6 +235,62 @@ TEST(KeyboardRebinding, ForbiddenKeysKeysInUseAndEscKeepTheOldKey) {
     }
 }
 
+// What the rebinding writes, from the click on the button to the restored map, however it ends.
+TEST(KeyboardRebinding, EachEndingWritesItsLinesInOrder) {
+    struct Case {
+        const char* name;
+        const char* bindingOf; // the action whose first binding is passed in
+        const char* key;       // nullptr: no key pressed
+        Lines expected;
+    };
+    const std::vector<Case> cases = {
+        {"completed",
+         "LeftPress",
+         "j",
+         {"I: Disabled action map: Player", "I: Rebinding operation started.",
+          "I: Rebinding completed: <Keyboard>/j", "I: Re-enabled action map: Player"}},
+        {"given up with Esc",
+         "LeftPress",
+         "escape",
+         {"I: Disabled action map: Player", "I: Rebinding operation started.",
+          "I: Rebinding operation was canceled.", "I: Re-enabled action map: Player"}},
+        {"refused as in use",
+         "LeftPress",
+         "d",
+         {"I: Disabled action map: Player", "I: Rebinding operation started.",
+          "I: Duplicate binding found: <Keyboard>/d", "W: " + std::string(kInUse),
+          "I: Rebinding operation was canceled.", "I: Re-enabled action map: Player"}},
+        {"refused as forbidden",
+         "LeftPress",
+         "enter",
+         {"I: Disabled action map: Player", "I: Rebinding operation started.", "W: " + std::string(kRefused),
+          "I: Rebinding operation was canceled.", "I: Re-enabled action map: Player"}},
+        {"a binding the action does not have",
+         "RightPress",
+         nullptr,
+         {"I: Disabled action map: Player",
+          "E: Error in UpdateBindingAction: Action 'LeftPress' has no binding -1.",
+          "I: Re-enabled action map after error: Player"}},
+    };
+    for (const Case& c : cases) {
+        DataFolder data;
+        Session game(data.Path());
+        game.world.Logs().Clear();
+        game.rebinding.UpdateBindingAction(game.row, game.button, game.ActionNamed("LeftPress"),
+                                           game.BindingOf(c.bindingOf, 0));
+        if (c.key) game.Tap(c.key);
+        Lines written;
+        for (const engine::LogEntry& entry : game.world.Logs().Entries()) {
+            const char* level = entry.level == LogLevel::Info      ? "I: "
+                                : entry.level == LogLevel::Warning ? "W: "
+                                                                   : "E: ";
+            written.push_back(level + entry.text);
+        }
+        EXPECT_EQ(written, c.expected) << c.name;
+        EXPECT_TRUE(game.Idle()) << c.name;
+    }
+}
+
 TEST(KeyboardRebinding, AMouseClickOrATouchIsIgnoredAndTheNextKeyIsTaken) {
     DataFolder data;
     Session game(data.Path());
@@ -362,7 +418,9 @@ TEST(KeyboardRebinding, LoadingSkipsABadStoredEntryAndTheMapComesBackOn) {
     EXPECT_TRUE(game.PlayerMap().Enabled());
     EXPECT_EQ(game.KeyOf("LeftPress", 0), "Left Arrow");
     EXPECT_EQ(game.KeyOf("RightPress", 0), "K");
-    EXPECT_TRUE(game.world.Logs().ContainsFragment(LogLevel::Error, "not a key"));
+    EXPECT_TRUE(game.world.Logs().Contains(LogLevel::Error, "The stored binding " +
+                                                                game.BindingOf("LeftPress", 0).id.ToString() +
+                                                                " names no known control: 'not a key'"));
     game.Tap("leftArrow");
     game.Tap("k");
     EXPECT_EQ(game.journal, (Lines{"side -1", "side 1"}));

@@ -20,7 +20,11 @@
 #include "game/foundation/services/InputManager.h"
 
 #include <gtest/gtest.h>
+#include <openssl/evp.h>
+#include <openssl/rand.h>
 
+#include <array>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -72,6 +76,61 @@ const std::vector<std::string> kFieldKeys = {
     "MasterVolume", "MusicVolume",       "SfxVolume",       "MusicDisabled",   "Resolution",
     "Vsync",        "PostProcessing",    "DepthOfField",    "AntiAliasing",    "ScreenPercentage",
     "FrameRate",    "GraphicsQuality",   "Brightness",      "MouseSensitivity"};
+
+// The settings file's wire form, built from the cipher library alone so that the tests pin what
+// other programs write and read: Base64 of (IV, AES-256-CBC of the JSON), key SHA-256 of the salt.
+std::array<unsigned char, 32> KeyOfSalt() {
+    std::array<unsigned char, 32> key{};
+    unsigned int size = 0;
+    EVP_Digest(kSalt, std::strlen(kSalt), key.data(), &size, EVP_sha256(), nullptr);
+    return key;
+}
+
+std::string Encipher(const std::string& json) {
+    const auto key = KeyOfSalt();
+    std::vector<unsigned char> packed(16);
+    RAND_bytes(packed.data(), 16);
+    std::vector<unsigned char> cipher(json.size() + 32);
+    int written = 0, last = 0;
+    EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
+    EVP_EncryptInit_ex(ctx, EVP_aes_256_cbc(), nullptr, key.data(), packed.data());
+    EVP_EncryptUpdate(ctx, cipher.data(), &written, reinterpret_cast<const unsigned char*>(json.data()),
+                      static_cast<int>(json.size()));
+    EVP_EncryptFinal_ex(ctx, cipher.data() + written, &last);
+    EVP_CIPHER_CTX_free(ctx);
+    packed.insert(packed.end(), cipher.begin(), cipher.begin() + written + last);
+    std::string text(4 * ((packed.size() + 2) / 3) + 1, '\0');
+    const int length = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()), packed.data(),
+                                       static_cast<int>(packed.size()));
+    text.resize(static_cast<std::size_t>(length));
+    return text;
+}
+
+// The JSON held by one Base64 line; nothing when the text is not that.
+std::optional<std::string> Decipher(const std::string& text) {
+    if (text.empty() || text.size() % 4 != 0 ||
+        text.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/=") !=
+            std::string::npos)
+        return std::nullopt;
+    std::vector<unsigned char> bytes(text.size() / 4 * 3);
+    int length = EVP_DecodeBlock(bytes.data(), reinterpret_cast<const unsigned char*>(text.data()),
+                                 static_cast<int>(text.size()));
+    if (length < 32) return std::nullopt;
+    length -= static_cast<int>(text.size() - text.find_last_not_of('=') - 1);
+    const auto key = KeyOfSalt();
+    std::string plain(static_cast<std::size_t>(length), '\0');
+    int written = 0, last = 0;
+    EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
+    EVP_DecryptInit_ex(ctx, EVP_aes_256_cbc(), nullptr, key.data(), bytes.data());
+    EVP_DecryptUpdate(ctx, reinterpret_cast<unsigned char*>(plain.data()), &written, bytes.data() + 16,
+                      length - 16);
+    const bool padded =
+        EVP_DecryptFinal_ex(ctx, reinterpret_cast<unsigned char*>(plain.data()) + written, &last) == 1;
+    EVP_CIPHER_CTX_free(ctx);
+    if (!padded) return std::nullopt;
+    plain.resize(static_cast<std::size_t>(written + last));
+    return plain;
+}
 
 // A display that records what it is asked for and can refuse it.
 class RecordingScreen final : public engine::render::ScreenBackend {
@@ -156,9 +215,11 @@ protected:
         return text.str();
     }
     void WriteSettings(const std::string& text) { std::ofstream(SettingsFile(), std::ios::binary) << text; }
-    // The settings file's JSON, deciphered.
+    // The settings file's JSON, deciphered; the file must be one Base64 line.
     Json StoredJson() const {
-        return Json::parse(Managers::EncryptionUtility::Decrypt(Read(SettingsFile())));
+        const auto json = Decipher(Read(SettingsFile()));
+        EXPECT_TRUE(json.has_value()) << "not one enciphered Base64 line";
+        return json ? Json::parse(*json) : Json::object();
     }
     float Decibels(std::string_view parameter) const {
         float value = 1.0f;
@@ -217,28 +278,61 @@ TEST_F(SettingsTest, FirstLaunchStoresEveryFieldWithItsDefaultAndMarksTheFileLas
     EXPECT_TRUE(world.Logs().Contains(LogLevel::Error, "ApplyAllSettings end"));
 }
 
+// Files written by another program: plain JSON, or enciphered with type names on the store and
+// its records. Stored keys survive a launch, missing ones keep their defaults.
 TEST_F(SettingsTest, KeysMissingFromTheFileKeepTheirDefaults) {
-    WriteSettings(R"({"HasSettings": true, "MasterVolume": 77, "Localization": "ru"})");
-    auto& settings = Launch();
+    const std::string typed = R"({"$type": "Other.Store, Other", "HasSettings": true, "MasterVolume": 77,
+      "Localization": "ru", "Resolution": {"$type": "Other.Resolution, Other", "ScreenMode": 3,
+      "RefreshRate": {"$type": "Other.Ratio, Other", "numerator": 60000, "denominator": 1001,
+                      "value": 12.5}, "width": 1280, "height": 720}})";
+    struct Row {
+        const char* form;
+        std::string file;
+        int width;
+        unsigned numerator;
+    };
+    const Row rows[] = {
+        {"plain", R"({"HasSettings": true, "MasterVolume": 77, "Localization": "ru"})",
+         Screen::Current().CurrentResolution().width,
+         Screen::Current().CurrentResolution().refreshRate.numerator},
+        {"enciphered with type names", Encipher(typed), 1280, 60000},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.form);
+        WriteSettings(row.file);
+        auto& settings = Launch();
 
-    EXPECT_EQ(settings.GetVolume(AudioChannelType::Master), 77);
-    EXPECT_EQ(settings.GetLocalization(), "ru");
-    EXPECT_FLOAT_EQ(settings.GetBrightness(), 1.0f);
-    EXPECT_EQ(settings.GetVolume(AudioChannelType::Music), 50);
-    EXPECT_EQ(settings.GetVolume(AudioChannelType::Effect), 50);
-    EXPECT_EQ(settings.GetVoiceLocalization(), "en");
-    EXPECT_TRUE(settings.GetPlayerCameraTracking());
-    EXPECT_EQ(settings.GetGraphicsQuality(), RenderSettings::Current().DefaultQualityLevel());
-    EXPECT_EQ(settings.GetScreenWidth(), Screen::Current().CurrentResolution().width);
-    EXPECT_FLOAT_EQ(Decibels("MasterVolume"), DecibelsOf(77));
-    EXPECT_FLOAT_EQ(Decibels("MusicVolume"), DecibelsOf(50));
+        EXPECT_EQ(settings.GetVolume(AudioChannelType::Master), 77);
+        EXPECT_EQ(settings.GetLocalization(), "ru");
+        EXPECT_FLOAT_EQ(settings.GetBrightness(), 1.0f);
+        EXPECT_EQ(settings.GetVolume(AudioChannelType::Music), 50);
+        EXPECT_EQ(settings.GetVolume(AudioChannelType::Effect), 50);
+        EXPECT_EQ(settings.GetVoiceLocalization(), "en");
+        EXPECT_TRUE(settings.GetPlayerCameraTracking());
+        EXPECT_EQ(settings.GetGraphicsQuality(), RenderSettings::Current().DefaultQualityLevel());
+        EXPECT_EQ(settings.GetScreenWidth(), row.width);
+        EXPECT_FLOAT_EQ(Decibels("MasterVolume"), DecibelsOf(77));
+        EXPECT_FLOAT_EQ(Decibels("MusicVolume"), DecibelsOf(50));
 
-    world.StepFrames(5); // the language load finishes
-    Quit();
-    Json stored = StoredJson();
-    EXPECT_EQ(stored["MasterVolume"], 77);
-    EXPECT_EQ(stored["Localization"], "ru");
-    EXPECT_EQ(stored["Brightness"], 1.0);
+        world.StepFrames(5); // the language load finishes
+        Quit();
+        Json stored = StoredJson();
+        ASSERT_FALSE(stored.empty());
+        EXPECT_EQ(stored.begin().key(), "$type");
+        EXPECT_EQ(stored["HasSettings"], true);
+        EXPECT_EQ(stored["MasterVolume"], 77);
+        EXPECT_EQ(stored["Localization"], "ru");
+        EXPECT_EQ(stored["Brightness"], 1.0);
+        for (const auto& key : kFieldKeys)
+            EXPECT_TRUE(stored.contains(key)) << key;
+        EXPECT_EQ(stored["Resolution"]["width"], row.width);
+        // The ratio decides; the hertz figure a file carries is rewritten from it.
+        const Json& ratio = stored["Resolution"]["RefreshRate"];
+        EXPECT_EQ(ratio["numerator"], row.numerator);
+        EXPECT_DOUBLE_EQ(ratio["value"].get<double>(),
+                         ratio["numerator"].get<double>() / ratio["denominator"].get<double>());
+        fs::remove(SettingsFile());
+    }
 }
 
 TEST_F(SettingsTest, StoredBindingsOfTheInputAssetAreTakenAndOtherKeysIgnored) {
