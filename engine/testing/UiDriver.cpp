@@ -61,6 +61,17 @@ bool UiDriver::Press(std::string_view name) {
     return true;
 }
 
+bool UiDriver::MoveOver(std::string_view name) {
+    Refresh();
+    const std::shared_ptr<ui::Element> element = Find(name);
+    if (!element) return false;
+    float x = 0.0f;
+    float y = 0.0f;
+    Centre(*element, x, y);
+    _router.PointerMove(x, y);
+    return true;
+}
+
 void UiDriver::Down(float x, float y) {
     Refresh();
     _router.PointerDown(x, y);

@@ -29,6 +29,8 @@ public:
     void Click(const ui::Element& element);
     // Down at the centre of the named element, without the up; false when it is not there.
     bool Press(std::string_view name);
+    // Moves the pointer to the centre of the named element (hovering it); false when it is not there.
+    bool MoveOver(std::string_view name);
     // The pointer goes down at a point.
     void Down(float x, float y);
     // The pointer comes up at a point.

@@ -74,7 +74,12 @@ const std::vector<std::shared_ptr<Element>>& Element::Children() const {
 }
 
 bool Element::Add(std::shared_ptr<Element> child) {
-    return Insert(_children.size(), std::move(child));
+    Element& container = ChildContainer();
+    return container.InsertHere(container._children.size(), std::move(child));
+}
+
+bool Element::AddPart(std::shared_ptr<Element> part) {
+    return InsertHere(_children.size(), std::move(part));
 }
 
 bool Element::IsSelfOrAncestor(const Element& other) const {
@@ -84,6 +89,10 @@ bool Element::IsSelfOrAncestor(const Element& other) const {
 }
 
 bool Element::Insert(std::size_t index, std::shared_ptr<Element> child) {
+    return ChildContainer().InsertHere(index, std::move(child));
+}
+
+bool Element::InsertHere(std::size_t index, std::shared_ptr<Element> child) {
     if (!child || IsSelfOrAncestor(*child)) {
         Log::Error("UI element '" + _name + "' refused a child that would make a cycle");
         return false;
@@ -100,7 +109,10 @@ bool Element::Insert(std::size_t index, std::shared_ptr<Element> child) {
 bool Element::Remove(Element& child) {
     auto it = std::find_if(_children.begin(), _children.end(),
                            [&](const std::shared_ptr<Element>& c) { return c.get() == &child; });
-    if (it == _children.end()) return false;
+    if (it == _children.end()) {
+        Element& container = ChildContainer();
+        return &container != this && container.Remove(child);
+    }
     // Keep the child alive until its parent link is cut, even if this was the last reference.
     std::shared_ptr<Element> keep = *it;
     _children.erase(it);
@@ -110,6 +122,12 @@ bool Element::Remove(Element& child) {
 }
 
 void Element::Clear() {
+    // A control's own parts stay; what callers added went into the container.
+    Element& container = ChildContainer();
+    if (&container != this) {
+        container.Clear();
+        return;
+    }
     std::vector<std::shared_ptr<Element>> old;
     old.swap(_children);
     if (!old.empty()) MarkChanged();
@@ -272,6 +290,20 @@ const std::vector<std::shared_ptr<const StyleSheet>>& Element::StyleSheets() con
     return _sheets;
 }
 
+void Element::SetBackgroundTexture(std::shared_ptr<const render::Texture> texture) {
+    _backgroundTexture = std::move(texture);
+    _hasBackgroundTexture = true;
+    MarkChanged();
+}
+
+bool Element::HasBackgroundTexture() const {
+    return _hasBackgroundTexture;
+}
+
+const std::shared_ptr<const render::Texture>& Element::BackgroundTexture() const {
+    return _backgroundTexture;
+}
+
 const Rect& Element::LayoutRect() const {
     return _layout;
 }
@@ -279,6 +311,8 @@ const Rect& Element::LayoutRect() const {
 void Element::SetLayoutRect(const Rect& rect) {
     _layout = rect;
 }
+
+void Element::LayoutFinished() {}
 
 bool Element::MeasureContent(float, float&, float&) const {
     return false;

@@ -11,6 +11,10 @@
 #include <type_traits>
 #include <vector>
 
+namespace engine::render {
+class Texture;
+}
+
 namespace engine::ui {
 
 class DrawList;
@@ -51,13 +55,14 @@ public:
     Element* Parent() const;
     // The children in tree order.
     const std::vector<std::shared_ptr<Element>>& Children() const;
-    // Appends a child, taking it from its old parent; refuses null, itself and its ancestors.
+    // Appends a child to ChildContainer(), taking it from its old parent; refuses null, itself and
+    // its ancestors.
     bool Add(std::shared_ptr<Element> child);
-    // Inserts a child before index (clamped to the end), with the same rules as Add.
+    // Inserts a child into ChildContainer() before index (clamped to the end), with Add's rules.
     bool Insert(std::size_t index, std::shared_ptr<Element> child);
-    // Detaches a direct child; false when it is not one.
+    // Detaches a direct child or a child of ChildContainer(); false when it is neither.
     bool Remove(Element& child);
-    // Detaches every child.
+    // Detaches every child of ChildContainer() (a scroll view keeps its content container).
     void Clear();
     // Detaches the element from its parent, if any.
     void RemoveFromParent();
@@ -74,7 +79,7 @@ public:
     template <typename T>
     std::vector<std::shared_ptr<T>> QueryAllOfType() const;
 
-    // Where a layout document puts this element's children: itself, or an inner container.
+    // Where added children go (from code and from layout documents): itself, or an inner container.
     virtual Element& ChildContainer();
 
     // The type name style sheets select on and layout documents write as the tag ("Element", "Label", ...).
@@ -133,6 +138,12 @@ public:
     bool RemoveStyleSheet(const StyleSheet& sheet);
     // Detaches every sheet attached here.
     void ClearStyleSheets();
+    // Draws a decoded picture as the background in place of the style's image; null draws none.
+    void SetBackgroundTexture(std::shared_ptr<const render::Texture> texture);
+    // True once SetBackgroundTexture has been called: the style's background image is then ignored.
+    bool HasBackgroundTexture() const;
+    // The picture set by SetBackgroundTexture, or null.
+    const std::shared_ptr<const render::Texture>& BackgroundTexture() const;
     // The sheets attached here, in the order they were added.
     const std::vector<std::shared_ptr<const StyleSheet>>& StyleSheets() const;
 
@@ -140,6 +151,9 @@ public:
     const Rect& LayoutRect() const;
     // Stores the box found by a layout pass.
     void SetLayoutRect(const Rect& rect);
+    // Called by the layout once this element and its whole subtree are placed; controls whose
+    // parts depend on the final sizes adjust them here.
+    virtual void LayoutFinished();
 
     // The content size a leaf asks for (text, a picture) within the given width (<= 0: unlimited);
     // false when the element has no content of its own and its children decide its size.
@@ -164,6 +178,8 @@ public:
 protected:
     // Subclasses are made through their own Create functions.
     explicit Element(std::string name);
+    // Appends one of the element's own parts directly under it, whatever ChildContainer() says.
+    bool AddPart(std::shared_ptr<Element> part);
 
 private:
     struct HandlerEntry {
@@ -174,6 +190,7 @@ private:
     };
 
     bool IsSelfOrAncestor(const Element& other) const;
+    bool InsertHere(std::size_t index, std::shared_ptr<Element> child);
     template <typename T>
     void QueryTypeInto(std::vector<std::shared_ptr<T>>& out) const;
     void QueryAllInto(std::string_view className, std::vector<std::shared_ptr<Element>>& out) const;
@@ -191,6 +208,8 @@ private:
     ComputedStyle _resolved;
     TransitionState _transitions;
     std::vector<std::shared_ptr<const StyleSheet>> _sheets;
+    std::shared_ptr<const render::Texture> _backgroundTexture;
+    bool _hasBackgroundTexture = false;
     Rect _layout;
     std::vector<HandlerEntry> _handlers;
     HandlerId _nextHandlerId = 1;

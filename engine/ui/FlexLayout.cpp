@@ -298,6 +298,7 @@ void LayoutChildren(Element& parent, float baseWidth) {
         else if (child->Resolved().position == PositionMode::Absolute)
             LayoutAbsolute(*child, box, contentX, contentY);
     }
+    parent.LayoutFinished();
 }
 
 } // namespace
@@ -308,6 +309,15 @@ Rect FlexLayout::ContentBox(const Element& element) {
     const Sides inset = InsetOf(element.Resolved(), base);
     return {box.x + inset.left, box.y + inset.top, std::max(0.0f, box.width - inset.Horizontal()),
             std::max(0.0f, box.height - inset.Vertical())};
+}
+
+void FlexLayout::Move(Element& element, float dx, float dy) {
+    Rect rect = element.LayoutRect();
+    rect.x += dx;
+    rect.y += dy;
+    element.SetLayoutRect(rect);
+    for (const auto& child : element.Children())
+        Move(*child, dx, dy);
 }
 
 void FlexLayout::Solve(Element& root, float width, float height) {

@@ -14,9 +14,13 @@ public:
 
     // Lays out the tree with the root filling a width x height box at the origin; the root's
     // own size, margin and position styles are ignored, its padding and flex settings apply.
+    // Each element's LayoutFinished runs once its subtree is placed, innermost first.
     static void Solve(Element& root, float width = ReferenceWidth, float height = ReferenceHeight);
     // The element's laid-out box without its border and padding.
     static Rect ContentBox(const Element& element);
+    // Shifts the laid-out boxes of an element and its whole subtree (for controls adjusting their
+    // parts once the layout has placed them).
+    static void Move(Element& element, float dx, float dy);
 };
 
 } // namespace engine::ui

@@ -2,6 +2,7 @@
 
 #include "engine/assets/AssetKinds.h"
 #include "engine/assets/Assets.h"
+#include "engine/assets/ContentAssets.h"
 #include "engine/core/Log.h"
 #include "engine/ui/ElementTypes.h"
 
@@ -30,6 +31,8 @@ constexpr std::size_t kMaxDepth = 16;
                                                   source.bytes.size()),
                                  source.address);
                          });
+    // Menus name their page layout in an editor-set field ({"$asset": "UI/Layouts/Pause.xml"}).
+    RegisterAssetClass<LayoutDocument>();
     return true;
 }();
 

@@ -62,8 +62,11 @@ void PaintElement(const Element& element, DrawList& list, float scale) {
         const CornerRadii radii{style.borderTopLeftRadius * scale, style.borderTopRightRadius * scale,
                                 style.borderBottomRightRadius * scale, style.borderBottomLeftRadius * scale};
         if (style.backgroundColor.a > 0.0f) list.FillRect(box, style.backgroundColor, radii);
-        if (!style.backgroundImage.empty())
+        if (element.HasBackgroundTexture()) {
+            if (const auto& texture = element.BackgroundTexture()) list.DrawImage(box, texture);
+        } else if (!style.backgroundImage.empty()) {
             if (auto texture = BackgroundTexture(style.backgroundImage)) list.DrawImage(box, texture);
+        }
         const SideWidths widths{style.borderLeftWidth * scale, style.borderTopWidth * scale,
                                 style.borderRightWidth * scale, style.borderBottomWidth * scale};
         if (widths.left > 0.0f || widths.top > 0.0f || widths.right > 0.0f || widths.bottom > 0.0f)

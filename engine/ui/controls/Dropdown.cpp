@@ -32,7 +32,7 @@ std::shared_ptr<Dropdown> Dropdown::Create(std::string name) {
 
 Dropdown::Dropdown(std::string name) : Element(std::move(name)), _label(Label::Create("")) {
     _label->AddClass(LabelClass);
-    Add(_label);
+    AddPart(_label);
     On(PointerEventType::Click, EventPhase::BubbleUp, [this](PointerEvent& e) {
         if (!IsPicking() || !IsEnabledInHierarchy()) return;
         e.StopPropagation();

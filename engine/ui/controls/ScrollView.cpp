@@ -17,7 +17,7 @@ ScrollView::ScrollView(std::string name) : Element(std::move(name)), _content(El
     // The content keeps its full height however short the viewport; the viewport cuts it.
     _content->Style().flexShrink = 0.0f;
     Style().overflow = Overflow::Hidden;
-    Add(_content);
+    AddPart(_content);
 
     // A press inside may still be a click on a child; it only becomes a drag once the pointer has
     // travelled, and then the view takes the pointer so the child gets no click.
@@ -83,6 +83,18 @@ void ScrollView::SetScrollOffset(float offset) {
     _offset = clamped;
     // Moved as a relative offset, so the layout (and with it picking) sees the content where it is drawn.
     _content->Style().top = Length::Px(-_offset);
+}
+
+void ScrollView::LayoutFinished() {
+    // Content that shrank (a list emptied and refilled shorter) would otherwise stay scrolled past
+    // its end, showing an empty viewport, until the next scroll.
+    const float max = MaxScrollOffset();
+    if (_offset <= max) return;
+    const float back = _offset - max;
+    _offset = max;
+    _content->Style().top = Length::Px(-_offset);
+    _content->ResolvedForUpdate().top = Length::Px(-_offset);
+    FlexLayout::Move(*_content, 0.0f, back);
 }
 
 bool ScrollView::IsDragging() const {

@@ -9,7 +9,8 @@
 namespace engine::ui {
 
 // A viewport over a taller content container, scrolled vertically by dragging and by the wheel.
-// Children go into Content(); the viewport hides what lies outside it.
+// Children go into Content() (Add, Insert, Remove and Clear on the view itself do that); the
+// viewport hides what lies outside it.
 class ScrollView : public Element {
 public:
     // Class of the content container.
@@ -31,12 +32,15 @@ public:
 
     // How far the content is scrolled up, in reference pixels.
     float ScrollOffset() const;
-    // Scrolls to an offset, clamped to [0, MaxScrollOffset()] as of the last layout.
+    // Scrolls to an offset, clamped to [0, MaxScrollOffset()] as of the last layout; each layout
+    // clamps it again, so content that shrinks pulls the view back.
     void SetScrollOffset(float offset);
     // How far the content can scroll: its height less the viewport's, as of the last layout.
     float MaxScrollOffset() const;
     // True while the pointer drags the content.
     bool IsDragging() const;
+    // Pulls the offset back within the content as now laid out.
+    void LayoutFinished() override;
 
 protected:
     // Subclasses are made through their own Create functions.

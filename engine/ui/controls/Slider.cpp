@@ -1,5 +1,7 @@
 #include "engine/ui/controls/Slider.h"
 
+#include "engine/ui/FlexLayout.h"
+
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -13,7 +15,7 @@ SliderBase::SliderBase(std::string name)
     // The dragger is placed along the track by the value, so it cannot flow with siblings.
     _dragger->Style().position = PositionMode::Absolute;
     _track->Add(_dragger);
-    Add(_track);
+    AddPart(_track);
 
     // A slider set to ignore the pointer (a gauge) stays still even when its parts are hit.
     On(PointerEventType::Down, EventPhase::BubbleUp, [this](PointerEvent& e) {
@@ -62,11 +64,22 @@ void SliderBase::DragTo(float x) {
 }
 
 void SliderBase::PlaceDragger() {
-    // Percentages keep the dragger right whatever width the track gets: its left edge travels from
-    // the track's left end to the point where its right edge meets the track's right end.
-    const float percent = std::clamp(Fraction(), 0.0f, 1.0f) * 100.0f;
-    _dragger->Style().left = Length::Percent(percent);
-    _dragger->Style().translate = Translate2{Length::Percent(-percent), Length::Px(0.0f)};
+    // Where it goes depends on the track's final width, which only the next layout knows.
+    MarkChanged();
+}
+
+void SliderBase::LayoutFinished() {
+    // Placed here rather than through its style, so a sheet keeps every property of the dragger,
+    // translate included: its left edge travels from the track's left end to the point where its
+    // right edge meets the track's right end.
+    const Rect track = FlexLayout::ContentBox(*_track);
+    const Rect dragger = _dragger->LayoutRect();
+    const ComputedStyle& style = _dragger->Resolved();
+    const float marginLeft = style.marginLeft.Resolve(track.width, 0.0f);
+    const float marginRight = style.marginRight.Resolve(track.width, 0.0f);
+    const float travel = std::max(0.0f, track.width - dragger.width - marginLeft - marginRight);
+    const float x = track.x + marginLeft + std::clamp(Fraction(), 0.0f, 1.0f) * travel;
+    FlexLayout::Move(*_dragger, x - dragger.x, 0.0f);
 }
 
 std::shared_ptr<Slider> Slider::Create(std::string name) {

@@ -25,6 +25,8 @@ public:
     const std::shared_ptr<Element>& Dragger() const;
     // True while the pointer drags the dragger.
     bool IsDragging() const;
+    // Puts the dragger at the value along the track as now laid out.
+    void LayoutFinished() override;
 
 protected:
     // Builds the track and dragger and listens to the pointer.
@@ -33,7 +35,7 @@ protected:
     virtual float Fraction() const = 0;
     // Sets the value from a place between low (0) and high (1), notifying as a normal set would.
     virtual void SetFromFraction(float fraction) = 0;
-    // Moves the dragger to the current value.
+    // Asks the next layout to move the dragger to the current value.
     void PlaceDragger();
 
 private:

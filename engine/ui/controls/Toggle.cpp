@@ -10,7 +10,7 @@ std::shared_ptr<Toggle> Toggle::Create(std::string name) {
 
 Toggle::Toggle(std::string name) : Element(std::move(name)), _checkmark(Element::Create("")) {
     _checkmark->AddClass(CheckmarkClass);
-    Add(_checkmark);
+    AddPart(_checkmark);
     ShowValue();
     On(PointerEventType::Click, EventPhase::BubbleUp, [this](PointerEvent&) {
         if (!IsPicking() || !IsEnabledInHierarchy()) return;

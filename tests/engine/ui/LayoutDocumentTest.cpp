@@ -1,7 +1,14 @@
+#include "engine/assets/ContentAssets.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/reflect/Reflect.h"
+#include "engine/serialize/SceneLoader.h"
+#include "engine/testing/TestWorld.h"
 #include "engine/ui/FlexLayout.h"
 #include "engine/ui/LayoutDocument.h"
 #include "engine/ui/StyleCascade.h"
+#include "engine/ui/controls/Button.h"
+#include "tests/engine/assets/AssetTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -146,4 +153,49 @@ TEST(UiLayoutDocument, ProblemsAreReportedWithFileAndLine) {
     EXPECT_TRUE(selfRoot->Query("again")->Children().empty());
     ASSERT_TRUE(selfRoot->Query("back"));
     EXPECT_TRUE(selfRoot->Query("back")->Children().empty());
+}
+
+namespace {
+
+// A menu as scene content sets it up: its page layout named by address.
+class PageHolder : public Component {
+    ENGINE_TYPE_NAME("Tests.UI.PageHolder")
+public:
+    AssetRef<LayoutDocument> page;
+};
+
+ENGINE_REFLECT(PageHolder, "Tests.UI.PageHolder", Component) {
+    type.Field("page", &PageHolder::page);
+}
+
+} // namespace
+
+TEST(UiLayoutDocument, AComponentFieldNamesAPageThatClonesWithItsSheets) {
+    engine::testing::TestWorld world;
+    assettest::ContentFolder content(world.DataFolder() / "content");
+    serialize::SceneLoader loader(world.GetWorld(), serialize::ContentFiles(world.DataFolder() / "content"));
+    InstallContentAssets(loader);
+    struct Uninstall {
+        ~Uninstall() { UninstallContentAssets(); }
+    } uninstall;
+    content.Catalog(R"({"address": "UI/Layouts/Pause.xml", "type": "layout"},
+                       {"address": "UI/Styles/Pause.css", "type": "stylesheet"})");
+    content.Write("assets/UI/Layouts/Pause.xml",
+                  R"(<Layout><StyleSheet src="UI/Styles/Pause.css"/><Button name="resumeButton"/></Layout>)");
+    content.Write("assets/UI/Styles/Pause.css", "#resumeButton { width: 222px; }");
+
+    ASSERT_TRUE(loader.LoadSceneText(R"({"objects": [{"name": "Pause", "components": [
+        {"$type": "Tests.UI.PageHolder", "page": {"$asset": "UI/Layouts/Pause.xml"}}]}]})",
+                                     "s.json", "Game", 1))
+        << loader.LastError();
+    auto* holder = world->ActiveScene().FindRoot("Pause")->Get<PageHolder>();
+    ASSERT_NE(holder->page.Get(), nullptr);
+
+    auto root = Element::Create("secondRootElement");
+    holder->page->CloneInto(*root);
+    StyleCascade::Resolve(*root);
+    FlexLayout::Solve(*root);
+    auto button = root->Query<Button>("resumeButton");
+    ASSERT_NE(button, nullptr);
+    EXPECT_FLOAT_EQ(button->LayoutRect().width, 222.0f);
 }

@@ -1,6 +1,9 @@
 #include "engine/core/Time.h"
+#include "engine/render/Material.h"
 #include "engine/testing/TestWorld.h"
+#include "engine/ui/FlexLayout.h"
 #include "engine/ui/LayoutDocument.h"
+#include "engine/ui/StyleCascade.h"
 #include "engine/ui/UiDocument.h"
 #include "engine/ui/UiSystem.h"
 
@@ -112,4 +115,37 @@ TEST_F(UiFixture, TransitionsRunOnTheUnscaledClockAndTheDestroyedPageReadsDetach
     world->Destroy(document.Owner());
     world.StepFrames(1);
     EXPECT_FALSE(fade->IsAttached());
+}
+
+// Cards and previews show pictures the game holds (bought parts, loaded decorations), not addresses.
+TEST_F(UiFixture, ABackgroundTextureSetInCodeReplacesTheStylesImage) {
+    auto root = Element::Create("root");
+    auto card = Element::Create("card");
+    card->Style().width = Length::Px(100.0f);
+    card->Style().height = Length::Px(100.0f);
+    card->Style().backgroundImage = "Textures/never-there-for-ui-tests.png";
+    root->Add(card);
+    StyleCascade::Resolve(*root);
+    FlexLayout::Solve(*root);
+    const auto picture =
+        std::make_shared<render::Texture>(1, 1, std::vector<std::uint8_t>{255, 255, 255, 255});
+
+    struct Case {
+        std::shared_ptr<const render::Texture> set;
+        const render::Texture* drawn;
+    };
+    const Case cases[] = {{picture, picture.get()}, {nullptr, nullptr}};
+    for (const Case& c : cases) {
+        card->SetBackgroundTexture(c.set);
+        render::OverlayBatch batch;
+        DrawList list;
+        list.Begin(batch);
+        PaintTree(*root, list, 1.0f);
+        std::vector<const render::Texture*> textures;
+        for (const auto& command : batch.commands)
+            if (command.texture) textures.push_back(command.texture.get());
+        EXPECT_EQ(textures, c.drawn ? std::vector<const render::Texture*>{c.drawn}
+                                    : std::vector<const render::Texture*>{});
+    }
+    EXPECT_EQ(world.Logs().Count(LogLevel::Error), 0u) << "the style's image was never asked for";
 }

@@ -79,6 +79,52 @@ TEST_F(UiScrollView, OffsetIsClampedToTheContentAndMovesWhatThePointerHits) {
     EXPECT_FLOAT_EQ(view->ScrollOffset(), 100.0f);
 }
 
+// Menus empty a list and fill it again through the view itself (Clear, then Add per row).
+TEST_F(UiScrollView, RowsGivenToTheViewGoIntoItsContentAndClearingKeepsTheContainer) {
+    auto first = Element::Create("first");
+    auto second = Element::Create("second");
+    view->Clear();
+    ASSERT_EQ(view->Children().size(), 1u);
+    EXPECT_EQ(view->Children()[0], view->Content());
+    EXPECT_TRUE(view->Content()->Children().empty());
+
+    EXPECT_TRUE(view->Add(second));
+    EXPECT_TRUE(view->Insert(0, first));
+    EXPECT_EQ(view->Content()->Children(), (std::vector<std::shared_ptr<Element>>{first, second}));
+    EXPECT_EQ(first->Parent(), view->Content().get());
+    EXPECT_EQ(view->Query("second"), second);
+
+    EXPECT_TRUE(view->Remove(*first));
+    EXPECT_EQ(first->Parent(), nullptr);
+    EXPECT_FALSE(view->Remove(*first));
+    EXPECT_FALSE(view->Add(view->Content())) << "the content cannot go into itself";
+    EXPECT_EQ(view->Children().size(), 1u);
+}
+
+TEST_F(UiScrollView, ContentThatShrinksPullsTheOffsetBackAtTheNextLayout) {
+    ui = std::make_unique<UiDriver>(root, 1000, 1000);
+    ui->Refresh();
+    view->SetScrollOffset(700.0f);
+
+    struct Case {
+        int rows;
+        float offset;
+        std::string under; // what the pointer finds near the viewport's top
+    };
+    const Case cases[] = {{4, 100.0f, "new1"}, {10, 100.0f, "new1"}, {2, 0.0f, "new0"}, {0, 0.0f, "view"}};
+    for (const Case& c : cases) {
+        view->Clear();
+        for (int i = 0; i < c.rows; ++i) {
+            auto row = Element::Create("new" + std::to_string(i));
+            row->Style().height = Length::Px(100.0f);
+            view->Add(row);
+        }
+        EXPECT_EQ(Under(200, 10), c.under) << c.rows << " rows";
+        EXPECT_FLOAT_EQ(view->ScrollOffset(), c.offset) << c.rows << " rows";
+        EXPECT_FLOAT_EQ(view->Content()->LayoutRect().y, -c.offset) << c.rows << " rows";
+    }
+}
+
 TEST_F(UiScrollView, TheWheelAndDraggingScrollAndADragIsNoClick) {
     ui = std::make_unique<UiDriver>(root, 1000, 1000);
     ui->Wheel(200, 150, 2.0f);

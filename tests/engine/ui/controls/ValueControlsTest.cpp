@@ -3,6 +3,7 @@
 #include "engine/ui/controls/Toggle.h"
 
 #include "engine/testing/UiDriver.h"
+#include "engine/ui/StyleSheet.h"
 
 #include <gtest/gtest.h>
 
@@ -186,8 +187,7 @@ TEST(UiValueControls, DraggingASliderMapsThePointerAlongTheTrackAndClamps) {
 
     ui.Refresh();
     const Rect dragger = slider->Dragger()->LayoutRect();
-    EXPECT_FLOAT_EQ(dragger.x, 100.0f + 0.5f * 400.0f) << "the dragger sits at the value";
-    EXPECT_EQ(slider->Dragger()->Style().translate->x, Length::Percent(-50.0f));
+    EXPECT_FLOAT_EQ(dragger.x, 100.0f + 0.5f * (400.0f - 20.0f)) << "the dragger sits at the value";
     EXPECT_TRUE(slider->Dragger()->HasClass(SliderBase::DraggerClass));
     EXPECT_TRUE(slider->Track()->HasClass(SliderBase::TrackClass));
 
@@ -202,6 +202,30 @@ TEST(UiValueControls, DraggingASliderMapsThePointerAlongTheTrackAndClamps) {
     ui.Down(490, 320);
     ui.Up(490, 320);
     EXPECT_EQ(steps->Value(), 2);
+}
+
+// Sheets centre draggers on their track with translate; the slider must place the dragger without
+// taking that away, and keep it inside the track at both ends.
+TEST(UiValueControls, TheDraggerFollowsTheValueAndKeepsTheSheetsTranslate) {
+    auto root = Element::Create("root");
+    root->AddStyleSheet(
+        StyleSheet::Parse(".slider-dragger { translate: 0 -50%; margin-left: 5px; }", "t.css"));
+    auto slider = PlacedSlider<Slider>(*root);
+    slider->SetRange(0.0f, 10.0f);
+    UiDriver ui(root, 1000, 1000);
+
+    struct Case {
+        float value;
+        float left; // the track spans 100..500; a 20-wide dragger with a 5 margin travels 105..480
+    };
+    const Case cases[] = {{0.0f, 105.0f}, {2.5f, 198.75f}, {10.0f, 480.0f}, {5.0f, 292.5f}};
+    for (const Case& c : cases) {
+        slider->SetValueWithoutNotify(c.value);
+        ui.Refresh();
+        EXPECT_FLOAT_EQ(slider->Dragger()->LayoutRect().x, c.left) << c.value;
+        EXPECT_EQ(slider->Dragger()->Resolved().translate.y, Length::Percent(-50.0f)) << c.value;
+        EXPECT_FALSE(slider->Dragger()->Style().translate.has_value()) << c.value;
+    }
 }
 
 TEST(UiValueControls, ClickingAToggleFlipsIt) {
