@@ -359,18 +359,18 @@ void DrawList::DrawImage(const Rect& box, const std::shared_ptr<const render::Te
     EndItem(texture, start);
 }
 
-void DrawList::DrawGlyphs(std::span<const TexturedQuad> quads,
+void DrawList::DrawGlyphs(std::span<const GlyphQuad> quads,
                           const std::shared_ptr<const render::Texture>& atlas, const Color& color,
                           Vector2 origin) {
     if (!Visible(color.a)) return;
     const render::OverlayVertex paint = Paint(color);
     const std::size_t start = _batch->indices.size();
-    for (const TexturedQuad& quad : quads)
+    for (const GlyphQuad& quad : quads)
         AddGlyph(quad, paint, origin);
     EndItem(atlas, start);
 }
 
-void DrawList::AddGlyph(const TexturedQuad& q, const render::OverlayVertex& paint, Vector2 origin) {
+void DrawList::AddGlyph(const GlyphQuad& q, const render::OverlayVertex& paint, Vector2 origin) {
     if (!(q.x1 > q.x0 && q.y1 > q.y0)) return; // spaces and the like have no box
     const std::uint32_t a = AddVertex({origin.x + q.x0, origin.y + q.y0}, q.u0, q.v0, paint);
     const std::uint32_t b = AddVertex({origin.x + q.x1, origin.y + q.y0}, q.u1, q.v0, paint);

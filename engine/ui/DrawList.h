@@ -8,11 +8,10 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/render/OverlayBatch.h"
+#include "engine/ui/GlyphQuad.h"
 #include "engine/ui/Style.h"
 
-#include <concepts>
 #include <memory>
-#include <ranges>
 #include <span>
 #include <vector>
 
@@ -83,37 +82,6 @@ struct UvRect {
     float v1 = 1.0f;
 };
 
-// One glyph: a box in pixels (y down) and the atlas coordinates of its corners; (x0, y0) samples
-// (u0, v0) and (x1, y1) samples (u1, v1), as given.
-struct TexturedQuad {
-    float x0 = 0.0f;
-    float y0 = 0.0f;
-    float x1 = 0.0f;
-    float y1 = 0.0f;
-    float u0 = 0.0f;
-    float v0 = 0.0f;
-    float u1 = 0.0f;
-    float v1 = 0.0f;
-};
-
-// Anything shaped like a glyph quad (the text layout's own quads).
-template <class Q>
-concept GlyphQuadLike = requires(const Q& q) {
-    { q.x0 } -> std::convertible_to<float>;
-    { q.y0 } -> std::convertible_to<float>;
-    { q.x1 } -> std::convertible_to<float>;
-    { q.y1 } -> std::convertible_to<float>;
-    { q.u0 } -> std::convertible_to<float>;
-    { q.v0 } -> std::convertible_to<float>;
-    { q.u1 } -> std::convertible_to<float>;
-    { q.v1 } -> std::convertible_to<float>;
-};
-
-// A range of such quads that is not already a span of TexturedQuad.
-template <class R>
-concept GlyphQuadRange = std::ranges::input_range<R> && GlyphQuadLike<std::ranges::range_value_t<R>> &&
-    !std::convertible_to<const R&, std::span<const TexturedQuad>>;
-
 class DrawList {
 public:
     // Starts a frame: empties `batch` (which must outlive the frame's drawing) and the stacks.
@@ -129,22 +97,8 @@ public:
     void DrawImage(const Rect& box, const std::shared_ptr<const render::Texture>& texture,
                    const Color& tint = Color::White, const UvRect& uv = {});
     // A run of glyphs from `atlas` in one colour, moved by `origin`.
-    void DrawGlyphs(std::span<const TexturedQuad> quads, const std::shared_ptr<const render::Texture>& atlas,
+    void DrawGlyphs(std::span<const GlyphQuad> quads, const std::shared_ptr<const render::Texture>& atlas,
                     const Color& color, Vector2 origin = {});
-    // The same for any range of quads with the glyph quad's fields.
-    template <GlyphQuadRange Range>
-    void DrawGlyphs(const Range& quads, const std::shared_ptr<const render::Texture>& atlas,
-                    const Color& color, Vector2 origin = {}) {
-        if (!Visible(color.a)) return;
-        const render::OverlayVertex paint = Paint(color);
-        const std::size_t start = _batch->indices.size();
-        for (const auto& q : quads)
-            AddGlyph({static_cast<float>(q.x0), static_cast<float>(q.y0), static_cast<float>(q.x1),
-                      static_cast<float>(q.y1), static_cast<float>(q.u0), static_cast<float>(q.v0),
-                      static_cast<float>(q.u1), static_cast<float>(q.v1)},
-                     paint, origin);
-        EndItem(atlas, start);
-    }
 
     // Draws what follows through `transform` after the current one (children inside parents).
     void PushTransform(const Affine2& transform);
@@ -185,7 +139,7 @@ private:
     // the texture and clip match.
     void EndItem(const std::shared_ptr<const render::Texture>& texture, std::size_t startIndex);
     // One glyph of a run, in an already painted colour.
-    void AddGlyph(const TexturedQuad& quad, const render::OverlayVertex& paint, Vector2 origin);
+    void AddGlyph(const GlyphQuad& quad, const render::OverlayVertex& paint, Vector2 origin);
 
     render::OverlayBatch* _batch = nullptr;
     std::vector<Affine2> _transforms{Affine2{}};

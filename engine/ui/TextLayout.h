@@ -2,6 +2,8 @@
 // The plain results of text layout (lines, glyph quads, sizes) and the font-independent steps that
 // produce them: UTF-8 decoding and greedy line breaking over measured characters.
 
+#include "engine/ui/GlyphQuad.h"
+
 #include <cstddef>
 #include <memory>
 #include <span>
@@ -29,20 +31,6 @@ struct TextLine {
     std::size_t begin = 0;
     std::size_t end = 0;
     float width = 0.0f;
-};
-
-// One glyph to draw: a rectangle in pixels from the text block's top-left corner (y down) and the
-// atlas rectangle it samples. v = 0 is the atlas picture's bottom row, so v0 (at the glyph's top
-// edge y0) is larger than v1.
-struct GlyphQuad {
-    float x0 = 0.0f;
-    float y0 = 0.0f;
-    float x1 = 0.0f;
-    float y1 = 0.0f;
-    float u0 = 0.0f;
-    float v0 = 0.0f;
-    float u1 = 0.0f;
-    float v1 = 0.0f;
 };
 
 // A block of text ready to draw: its lines, glyph quads and the atlas the quads sample.

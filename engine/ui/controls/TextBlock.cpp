@@ -64,10 +64,7 @@ const TextRun& TextBlock::Layout(float pixelSize, bool bold, float wrapWidth, Te
     const LayoutKey key{pixelSize, bold, wrapWidth > 0.0f ? wrapWidth : 0.0f, align};
     if (_layoutValid && _layoutKey == key) return _run;
     const TextLayout layout = FaceFor(bold).Layout(_text, pixelSize, key.wrapWidth, HorizontalOf(align));
-    _run.glyphs.clear();
-    _run.glyphs.reserve(layout.quads.size());
-    for (const auto& q : layout.quads)
-        _run.glyphs.push_back({q.x0, q.y0, q.x1, q.y1, q.u0, q.v0, q.u1, q.v1});
+    _run.glyphs.assign(layout.quads.begin(), layout.quads.end());
     _run.atlas = layout.atlas;
     _run.width = layout.size.width;
     _run.height = layout.size.height;

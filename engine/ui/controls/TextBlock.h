@@ -3,6 +3,7 @@
 // inputs it was made for change, so an unchanged label costs nothing per frame. Kept apart from
 // the font's own types so the painter's headers and the font's can live in different files.
 
+#include "engine/ui/GlyphQuad.h"
 #include "engine/ui/Style.h"
 
 #include <cstdint>
@@ -16,21 +17,9 @@ class Texture;
 
 namespace engine::ui {
 
-// One glyph of a laid-out text: a box in pixels from the block's top-left corner and its atlas UVs.
-struct TextGlyph {
-    float x0 = 0.0f;
-    float y0 = 0.0f;
-    float x1 = 0.0f;
-    float y1 = 0.0f;
-    float u0 = 0.0f;
-    float v0 = 0.0f;
-    float u1 = 0.0f;
-    float v1 = 0.0f;
-};
-
 // A block of text ready to draw, in window pixels.
 struct TextRun {
-    std::vector<TextGlyph> glyphs;
+    std::vector<GlyphQuad> glyphs;
     std::shared_ptr<const render::Texture> atlas;
     float width = 0.0f;
     float height = 0.0f;

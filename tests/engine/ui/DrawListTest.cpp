@@ -191,7 +191,7 @@ TEST_F(DrawListTest, OpacitiesMultiplyTheAlphaAndNothingElse) {
 
 TEST_F(DrawListTest, ItemsShareACommandWhileTextureAndClipAgree) {
     const auto atlas = SomeTexture(), picture = SomeTexture();
-    const TexturedQuad glyph{0, 0, 8, 10, 0, 0, 1, 1};
+    const GlyphQuad glyph{0, 0, 8, 10, 0, 0, 1, 1};
     list.FillRect({0, 0, 10, 10}, Color::Red);
     list.DrawBorder({0, 0, 10, 10}, SideWidths::All(1.0f), SideColors::All(Color::Black),
                     CornerRadii::All(3.0f));
@@ -259,13 +259,10 @@ TEST_F(DrawListTest, ClipsIntersectWhenNestedAndTakeTheScreenBoundsOfRotatedBoxe
 }
 
 // Pictures stand upright (the texture's last row at the top); glyph corners keep the UVs given
-// and move with the run's origin; any quad type with the same fields works.
+// and move with the run's origin.
 TEST_F(DrawListTest, TexturedItemsCarryTheirCoordinates) {
     list.DrawImage({10, 20, 30, 40}, SomeTexture(), Color::White, {0.25f, 0.5f, 0.75f, 1.0f});
-    struct FontQuad {
-        float x0, y0, x1, y1, u0, v0, u1, v1;
-    };
-    const std::vector<FontQuad> run = {{0, 0, 5, 8, 0.1f, 0.9f, 0.2f, 0.7f}, {6, 0, 6, 8, 0, 0, 0, 0}};
+    const std::vector<GlyphQuad> run = {{0, 0, 5, 8, 0.1f, 0.9f, 0.2f, 0.7f}, {6, 0, 6, 8, 0, 0, 0, 0}};
     list.DrawGlyphs(run, SomeTexture(), Color::White, {100, 200});
 
     struct Corner {
