@@ -51,24 +51,26 @@ void UiDriver::Click(const ui::Element& element) {
 }
 
 bool UiDriver::Press(std::string_view name) {
-    Refresh();
-    const std::shared_ptr<ui::Element> element = Find(name);
-    if (!element) return false;
     float x = 0.0f;
     float y = 0.0f;
-    Centre(*element, x, y);
+    if (!CentreOfNamed(name, x, y)) return false;
     _router.PointerDown(x, y);
     return true;
 }
 
 bool UiDriver::MoveOver(std::string_view name) {
+    float x = 0.0f;
+    float y = 0.0f;
+    if (!CentreOfNamed(name, x, y)) return false;
+    _router.PointerMove(x, y);
+    return true;
+}
+
+bool UiDriver::CentreOfNamed(std::string_view name, float& x, float& y) {
     Refresh();
     const std::shared_ptr<ui::Element> element = Find(name);
     if (!element) return false;
-    float x = 0.0f;
-    float y = 0.0f;
     Centre(*element, x, y);
-    _router.PointerMove(x, y);
     return true;
 }
 

@@ -46,6 +46,9 @@ public:
     ui::PointerRouter& Router();
 
 private:
+    // Lays the tree out and finds the centre of the named element; false when there is none.
+    bool CentreOfNamed(std::string_view name, float& x, float& y);
+
     std::shared_ptr<ui::Element> _root;
     ui::PointerRouter _router;
     float _width;
