@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 using namespace engine::ui;
@@ -195,6 +197,47 @@ TEST(UiFlexLayout, DisplayNoneTakesNoSpaceAndAutoSizesFollowContent) {
     ExpectRect(*box, {0, 0, 5 + 30 + 4 + 20 + 5, 5 + 40 + 5});
     ExpectRect(*right, {39, 5, 20, 40});
     EXPECT_FLOAT_EQ(gone->LayoutRect().width, 0.0f);
+}
+
+TEST(UiFlexLayout, WrapAlignSelfBordersAndSpaceAround) {
+    // A 300-wide row with a 10 px border: three 120-wide items wrap after the second; each line is
+    // as tall as its tallest item; align-self overrides the row's centring for one item.
+    auto root = Element::Create("root");
+    auto row = Child(*root, "row");
+    row->Style().flexDirection = FlexDirection::Row;
+    row->Style().flexWrap = FlexWrap::Wrap;
+    row->Style().alignItems = Align::Center;
+    row->Style().width = Length::Px(320.0f);
+    row->Style().height = Length::Px(400.0f);
+    row->Style().SetBorderWidth(10.0f);
+    const float heights[] = {80, 40, 60};
+    std::shared_ptr<Element> items[3];
+    for (int i = 0; i < 3; ++i) {
+        items[i] = Child(*row, ("item" + std::to_string(i)).c_str());
+        items[i]->Style().width = Length::Px(120.0f);
+        items[i]->Style().height = Length::Px(heights[i]);
+    }
+    items[1]->Style().alignSelf = Align::End;
+
+    // Space-around shares the leftover room of a line around its items.
+    auto bar = Child(*root, "bar");
+    bar->Style().flexDirection = FlexDirection::Row;
+    bar->Style().justifyContent = Justify::SpaceAround;
+    bar->Style().width = Length::Px(400.0f);
+    bar->Style().height = Length::Px(20.0f);
+    auto a = Child(*bar, "a");
+    a->Style().width = Length::Px(100.0f);
+    auto b = Child(*bar, "b");
+    b->Style().width = Length::Px(100.0f);
+
+    StyleCascade::Resolve(*root);
+    FlexLayout::Solve(*root);
+
+    ExpectRect(*items[0], {10, 10, 120, 80});  // the tallest sets the first line's height
+    ExpectRect(*items[1], {130, 50, 120, 40}); // align-self: the line's end, not its centre (30)
+    ExpectRect(*items[2], {10, 90, 120, 60});  // the second line starts below the first
+    ExpectRect(*a, {50, 400, 100, 20});
+    ExpectRect(*b, {250, 400, 100, 20});
 }
 
 } // namespace
