@@ -113,13 +113,15 @@ void Retarget(Element& element, const ComputedStyle& target) {
     element.ResolvedForUpdate() = shown;
 }
 
-void ResolveIn(Element& element, const ComputedStyle* parent, std::vector<const StyleSheet*>& sheets) {
+// `matches` is scratch space shared by the whole walk, so a cascade allocates it once.
+void ResolveIn(Element& element, const ComputedStyle* parent, std::vector<const StyleSheet*>& sheets,
+               std::vector<Match>& matches) {
     const std::size_t sheetsBefore = sheets.size();
     for (const auto& sheet : element.StyleSheets())
         sheets.push_back(sheet.get());
 
     ComputedStyle style = ComputedStyle::InheritFrom(parent);
-    std::vector<Match> matches;
+    matches.clear();
     std::size_t order = 0;
     for (const StyleSheet* sheet : sheets) {
         for (const StyleRule& rule : sheet->Rules()) {
@@ -130,7 +132,8 @@ void ResolveIn(Element& element, const ComputedStyle* parent, std::vector<const 
             ++order;
         }
     }
-    std::stable_sort(matches.begin(), matches.end(), [](const Match& a, const Match& b) {
+    // The order is unique, so a plain sort is already stable (and needs no scratch buffer).
+    std::sort(matches.begin(), matches.end(), [](const Match& a, const Match& b) {
         return a.specificity != b.specificity ? a.specificity < b.specificity : a.order < b.order;
     });
     for (const Match& match : matches)
@@ -139,7 +142,7 @@ void ResolveIn(Element& element, const ComputedStyle* parent, std::vector<const 
     Retarget(element, style);
 
     for (const auto& child : element.Children())
-        ResolveIn(*child, &element.Resolved(), sheets);
+        ResolveIn(*child, &element.Resolved(), sheets, matches);
     sheets.resize(sheetsBefore);
 }
 
@@ -177,7 +180,8 @@ void StyleCascade::Resolve(Element& root) {
     std::vector<const StyleSheet*> sheets;
     CollectAncestorSheets(root, sheets);
     const ComputedStyle* parent = root.Parent() != nullptr ? &root.Parent()->Resolved() : nullptr;
-    ResolveIn(root, parent, sheets);
+    std::vector<Match> matches;
+    ResolveIn(root, parent, sheets, matches);
 }
 
 void StyleCascade::Advance(Element& root, float seconds) {

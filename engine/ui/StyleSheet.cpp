@@ -1,6 +1,7 @@
 #include "engine/ui/StyleSheet.h"
 
 #include "engine/core/Log.h"
+#include "engine/text/Utf8.h"
 #include "engine/ui/Element.h"
 
 #include <algorithm>
@@ -21,12 +22,7 @@ std::string_view Trim(std::string_view text) {
     return text;
 }
 
-std::string Lower(std::string_view text) {
-    std::string out(text);
-    for (char& c : out)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return out;
-}
+using text::ToLower;
 
 // Splits at top-level separators (spaces or commas), leaving parentheses whole, so
 // "rgba(1, 2, 3, 0.5) 2px" gives two words.
@@ -70,7 +66,7 @@ bool PlainNumber(std::string_view text, float& value) {
 }
 
 bool ParseLength(std::string_view text, Length& out, bool allowAuto = true) {
-    if (allowAuto && Lower(text) == "auto") {
+    if (allowAuto && ToLower(text) == "auto") {
         out = Length::Auto();
         return true;
     }
@@ -105,7 +101,7 @@ int HexDigit(char c) {
 }
 
 bool ParseColor(std::string_view text, Color& out) {
-    const std::string lower = Lower(text);
+    const std::string lower = ToLower(text);
     struct Named {
         const char* name;
         Color color;
@@ -171,7 +167,7 @@ bool ParseSeconds(std::string_view text, float& out) {
 
 template <typename Enum, std::size_t N>
 bool ParseKeyword(std::string_view text, const std::pair<const char*, Enum> (&table)[N], Enum& out) {
-    const std::string lower = Lower(text);
+    const std::string lower = ToLower(text);
     for (const auto& [word, value] : table)
         if (lower == word) {
             out = value;
@@ -255,7 +251,7 @@ bool ParseRotate(std::string_view value, float& out) {
 }
 
 bool ParseImage(std::string_view value, std::string& out) {
-    const std::string lower = Lower(value);
+    const std::string lower = ToLower(value);
     if (lower == "none") {
         out.clear();
         return true;
@@ -276,7 +272,7 @@ bool ParseImage(std::string_view value, std::string& out) {
 bool ParseTransitionProperties(std::string_view value, std::vector<std::string>& out) {
     std::vector<std::string> names;
     for (std::string_view word : Words(value, ',')) {
-        const std::string name = Lower(word);
+        const std::string name = ToLower(word);
         if (name != "all" && name != "none" && name != "opacity" && name != "scale" && name != "rotate" &&
             name != "translate")
             return false;
@@ -302,7 +298,7 @@ bool ParseDurations(std::string_view value, std::vector<float>& out) {
 } // namespace
 
 bool ParseProperty(std::string_view rawName, std::string_view rawValue, StyleProperties& out, std::string& error) {
-    const std::string name = Lower(Trim(rawName));
+    const std::string name = ToLower(Trim(rawName));
     const std::string_view value = Trim(rawValue);
     if (value.empty()) {
         error = "empty value for '" + name + "'";

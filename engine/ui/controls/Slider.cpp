@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 #include <utility>
 
 namespace engine::ui {
@@ -82,138 +83,96 @@ void SliderBase::LayoutFinished() {
     FlexLayout::Move(*_dragger, x - dragger.x, 0.0f);
 }
 
-std::shared_ptr<Slider> Slider::Create(std::string name) {
-    return std::shared_ptr<Slider>(new Slider(std::move(name)));
-}
-
-Slider::Slider(std::string name) : SliderBase(std::move(name)) {
+template <class T>
+RangeSlider<T>::RangeSlider(std::string name, T low, T high)
+    : SliderBase(std::move(name)), _low(low), _high(high), _value(low) {
     PlaceDragger();
 }
 
-std::string_view Slider::TypeName() const {
-    return "Slider";
-}
-
-float Slider::Low() const {
+template <class T> T RangeSlider<T>::Low() const {
     return _low;
 }
 
-float Slider::High() const {
+template <class T> T RangeSlider<T>::High() const {
     return _high;
 }
 
-void Slider::SetRange(float low, float high) {
-    if (!std::isfinite(low) || !std::isfinite(high)) return;
+template <class T> void RangeSlider<T>::SetRange(T low, T high) {
+    if constexpr (std::is_floating_point_v<T>)
+        if (!std::isfinite(low) || !std::isfinite(high)) return;
     _low = low;
     _high = high;
     Assign(_value, true);
     PlaceDragger();
 }
 
-float Slider::Value() const {
+template <class T> T RangeSlider<T>::Value() const {
     return _value;
 }
 
-float Slider::Clamp(float value) const {
+template <class T> T RangeSlider<T>::Clamp(T value) const {
     return std::clamp(value, std::min(_low, _high), std::max(_low, _high));
 }
 
-void Slider::Assign(float value, bool notify) {
-    if (!std::isfinite(value)) return;
-    const float clamped = Clamp(value);
+template <class T> void RangeSlider<T>::Assign(T value, bool notify) {
+    if constexpr (std::is_floating_point_v<T>)
+        if (!std::isfinite(value)) return;
+    const T clamped = Clamp(value);
     if (clamped == _value) return;
-    const ValueChange<float> change{_value, clamped};
+    const ValueChange<T> change{_value, clamped};
     _value = clamped;
     PlaceDragger();
     if (notify) _changed.Raise(Name(), change);
 }
 
-void Slider::SetValue(float value) {
+template <class T> void RangeSlider<T>::SetValue(T value) {
     Assign(value, true);
 }
 
-void Slider::SetValueWithoutNotify(float value) {
+template <class T> void RangeSlider<T>::SetValueWithoutNotify(T value) {
     Assign(value, false);
 }
 
-ControlEvent<Slider, const ValueChange<float>&>& Slider::ValueChanged() {
+template <class T> ControlEvent<RangeSlider<T>, const ValueChange<T>&>& RangeSlider<T>::ValueChanged() {
     return _changed;
 }
 
-float Slider::Fraction() const {
-    return _high == _low ? 0.0f : (_value - _low) / (_high - _low);
-}
-
-void Slider::SetFromFraction(float fraction) {
-    Assign(_low + (_high - _low) * fraction, true);
-}
-
-std::shared_ptr<SliderInt> SliderInt::Create(std::string name) {
-    return std::shared_ptr<SliderInt>(new SliderInt(std::move(name)));
-}
-
-SliderInt::SliderInt(std::string name) : SliderBase(std::move(name)) {
-    PlaceDragger();
-}
-
-std::string_view SliderInt::TypeName() const {
-    return "SliderInt";
-}
-
-int SliderInt::Low() const {
-    return _low;
-}
-
-int SliderInt::High() const {
-    return _high;
-}
-
-void SliderInt::SetRange(int low, int high) {
-    _low = low;
-    _high = high;
-    Assign(_value, true);
-    PlaceDragger();
-}
-
-int SliderInt::Value() const {
-    return _value;
-}
-
-int SliderInt::Clamp(int value) const {
-    return std::clamp(value, std::min(_low, _high), std::max(_low, _high));
-}
-
-void SliderInt::Assign(int value, bool notify) {
-    const int clamped = Clamp(value);
-    if (clamped == _value) return;
-    const ValueChange<int> change{_value, clamped};
-    _value = clamped;
-    PlaceDragger();
-    if (notify) _changed.Raise(Name(), change);
-}
-
-void SliderInt::SetValue(int value) {
-    Assign(value, true);
-}
-
-void SliderInt::SetValueWithoutNotify(int value) {
-    Assign(value, false);
-}
-
-ControlEvent<SliderInt, const ValueChange<int>&>& SliderInt::ValueChanged() {
-    return _changed;
-}
-
-float SliderInt::Fraction() const {
+template <class T> float RangeSlider<T>::Fraction() const {
     if (_high == _low) return 0.0f;
     // In floats: the span of a wide integer range does not fit an int.
     return (static_cast<float>(_value) - static_cast<float>(_low)) /
            (static_cast<float>(_high) - static_cast<float>(_low));
 }
 
-void SliderInt::SetFromFraction(float fraction) {
+template <class T> void RangeSlider<T>::SetFromFraction(float fraction) {
     const float span = static_cast<float>(_high) - static_cast<float>(_low);
-    Assign(_low + static_cast<int>(std::lround(span * fraction)), true);
+    if constexpr (std::is_floating_point_v<T>)
+        Assign(_low + span * fraction, true);
+    else
+        Assign(_low + static_cast<T>(std::lround(span * fraction)), true);
+}
+
+template class RangeSlider<float>;
+template class RangeSlider<int>;
+
+std::shared_ptr<Slider> Slider::Create(std::string name) {
+    return std::shared_ptr<Slider>(new Slider(std::move(name)));
+}
+
+Slider::Slider(std::string name) : RangeSlider(std::move(name), 0.0f, 1.0f) {}
+
+std::string_view Slider::TypeName() const {
+    return "Slider";
+}
+
+std::shared_ptr<SliderInt> SliderInt::Create(std::string name) {
+    return std::shared_ptr<SliderInt>(new SliderInt(std::move(name)));
+}
+
+SliderInt::SliderInt(std::string name) : RangeSlider(std::move(name), 0, 10) {}
+
+std::string_view SliderInt::TypeName() const {
+    return "SliderInt";
 }
 
 } // namespace engine::ui

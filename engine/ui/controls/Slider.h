@@ -46,82 +46,68 @@ private:
     bool _dragging = false;
 };
 
+// A slider's value over a range of T (float or int); the two sliders differ only in T.
+template <class T>
+class RangeSlider : public SliderBase {
+public:
+    // The value at the track's left end.
+    T Low() const;
+    // The value at the track's right end.
+    T High() const;
+    // Sets both ends (either order) and clamps the value into them, notifying when it moves.
+    void SetRange(T low, T high);
+    // The value, always within the range.
+    T Value() const;
+    // Sets the value clamped to the range; notifies once when it changes. Non-finite input is ignored.
+    void SetValue(T value);
+    // Sets the value clamped to the range without notifying.
+    void SetValueWithoutNotify(T value);
+    // Raised with the old and new value after each real change.
+    ControlEvent<RangeSlider, const ValueChange<T>&>& ValueChanged();
+
+protected:
+    // A slider over low..high at low.
+    RangeSlider(std::string name, T low, T high);
+    float Fraction() const override;
+    void SetFromFraction(float fraction) override;
+
+private:
+    T Clamp(T value) const;
+    void Assign(T value, bool notify);
+
+    T _low;
+    T _high;
+    T _value;
+    ControlEvent<RangeSlider, const ValueChange<T>&> _changed;
+};
+
+extern template class RangeSlider<float>;
+extern template class RangeSlider<int>;
+
 // A slider over a float range.
-class Slider : public SliderBase {
+class Slider : public RangeSlider<float> {
 public:
     // A new, detached slider over 0..1 at 0.
     static std::shared_ptr<Slider> Create(std::string name = {});
-
     // "Slider".
     std::string_view TypeName() const override;
-    // The value at the track's left end.
-    float Low() const;
-    // The value at the track's right end.
-    float High() const;
-    // Sets both ends (either order) and clamps the value into them, notifying when it moves.
-    void SetRange(float low, float high);
-    // The value, always within the range.
-    float Value() const;
-    // Sets the value clamped to the range; notifies once when it changes. Non-finite input is ignored.
-    void SetValue(float value);
-    // Sets the value clamped to the range without notifying.
-    void SetValueWithoutNotify(float value);
-    // Raised with the old and new value after each real change.
-    ControlEvent<Slider, const ValueChange<float>&>& ValueChanged();
 
 protected:
     // Subclasses are made through their own Create functions.
     explicit Slider(std::string name);
-    float Fraction() const override;
-    void SetFromFraction(float fraction) override;
-
-private:
-    float Clamp(float value) const;
-    void Assign(float value, bool notify);
-
-    float _low = 0.0f;
-    float _high = 1.0f;
-    float _value = 0.0f;
-    ControlEvent<Slider, const ValueChange<float>&> _changed;
 };
 
 // A slider over an integer range; dragging rounds to the nearest whole value.
-class SliderInt : public SliderBase {
+class SliderInt : public RangeSlider<int> {
 public:
     // A new, detached slider over 0..10 at 0.
     static std::shared_ptr<SliderInt> Create(std::string name = {});
-
     // "SliderInt".
     std::string_view TypeName() const override;
-    // The value at the track's left end.
-    int Low() const;
-    // The value at the track's right end.
-    int High() const;
-    // Sets both ends (either order) and clamps the value into them, notifying when it moves.
-    void SetRange(int low, int high);
-    // The value, always within the range.
-    int Value() const;
-    // Sets the value clamped to the range; notifies once when it changes.
-    void SetValue(int value);
-    // Sets the value clamped to the range without notifying.
-    void SetValueWithoutNotify(int value);
-    // Raised with the old and new value after each real change.
-    ControlEvent<SliderInt, const ValueChange<int>&>& ValueChanged();
 
 protected:
     // Subclasses are made through their own Create functions.
     explicit SliderInt(std::string name);
-    float Fraction() const override;
-    void SetFromFraction(float fraction) override;
-
-private:
-    int Clamp(int value) const;
-    void Assign(int value, bool notify);
-
-    int _low = 0;
-    int _high = 10;
-    int _value = 0;
-    ControlEvent<SliderInt, const ValueChange<int>&> _changed;
 };
 
 } // namespace engine::ui
