@@ -200,6 +200,11 @@ int main(int argc, char** argv) {
         return 1;
     }
     for (long i = 0; (frames < 0 || i < frames) && world.Step(); ++i) {
+        if (!game.StartUpGoesOn()) {
+            // As with a bad "Startup" scene, the loader's line says what is wrong.
+            teardown();
+            return 1;
+        }
     }
     int status = 0;
     if (!options.screenshot.empty()) {
