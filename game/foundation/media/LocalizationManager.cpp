@@ -10,6 +10,7 @@
 #include "game/foundation/framework/AssetLoader.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <stdexcept>
 
 namespace Managers {
@@ -111,6 +112,16 @@ LocalizationManager::TextTable LocalizationManager::Parse(std::string_view text,
         start = end + 1;
     }
     return table;
+}
+
+bool LocalizationManager::HasLanguageFile(std::string_view language) {
+    if (language.empty() || language.size() > 32) return false;
+    for (char c : language)
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_'))
+            return false;
+    std::error_code ignored;
+    const std::string address = std::string(TextAddressPrefix) + std::string(language) + std::string(TextAddressSuffix);
+    return std::filesystem::is_regular_file(engine::Assets::AssetRoot() / address, ignored);
 }
 
 void LocalizationManager::FirstFrameStep() {
