@@ -243,7 +243,8 @@ TEST_F(AnimatorTest, EventsCallOperationsOncePerPass) {
     hooks.calls.clear();
     world.StepFrames(200); // 2.6 s in: two more passes over the first quarter and the half
     EXPECT_EQ(hooks.calls, (std::vector<std::string>{"Step", "Say meow", "Step", "Say meow"}));
-    EXPECT_TRUE(world.Logs().Contains(LogLevel::Warning, "Animation event 'Purr' has no receiver on 'Cat' or its parents"));
+    EXPECT_TRUE(world.Logs().Contains(LogLevel::Warning,
+                                      "Animation event 'Purr' has no receiver on 'Cat' or its parents"));
 
     hooks.calls.clear();
     Cat().Play(Hash("Land"));
@@ -277,14 +278,16 @@ TEST_F(AnimatorTest, ContentPlaysAndCrossFadesStatesByName) {
     Animator& animator = Cat();
     using engine::reflect::Argument;
     std::string error;
-    ASSERT_TRUE(engine::reflect::InvokeOperation(animator, "Play", std::vector<Argument>{std::string("Run")}, error))
+    ASSERT_TRUE(
+        engine::reflect::InvokeOperation(animator, "Play", std::vector<Argument>{std::string("Run")}, error))
         << error;
     EXPECT_EQ(animator.CurrentState().nameHash, Hash("Run"));
-    ASSERT_TRUE(engine::reflect::InvokeOperation(animator, "Play", std::vector<Argument>{Hash("Idle"), 0, 0.5f}, error))
+    ASSERT_TRUE(engine::reflect::InvokeOperation(animator, "Play",
+                                                 std::vector<Argument>{Hash("Idle"), 0, 0.5f}, error))
         << error;
     EXPECT_FLOAT_EQ(animator.CurrentState().normalizedTime, 0.5f);
-    ASSERT_TRUE(engine::reflect::InvokeOperation(animator, "CrossFade",
-                                                 std::vector<Argument>{std::string("Run"), 0.5f, 0, 0.25f}, error))
+    ASSERT_TRUE(engine::reflect::InvokeOperation(
+        animator, "CrossFade", std::vector<Argument>{std::string("Run"), 0.5f, 0, 0.25f}, error))
         << error;
     EXPECT_TRUE(animator.InTransition());
     EXPECT_FLOAT_EQ(animator.CurrentState().normalizedTime, 0.25f);

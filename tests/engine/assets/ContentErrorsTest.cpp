@@ -48,7 +48,8 @@ TEST_F(ContentErrorsTest, MalformedContentFailsWithOneLineNamingTheFileAndTheJso
          "parsing value - unexpected end of input; expected '[', '{', or a literal"},
         {Load::GameScene, "scenes/Game.json", R"({"objects": {}})",
          "content/scenes/Game.json: /objects: expected an array of objects"},
-        {Load::GameScene, "scenes/Game.json", R"({"objects": [{"name": "Cat", "components": [{"enabled": true}]}]})",
+        {Load::GameScene, "scenes/Game.json",
+         R"({"objects": [{"name": "Cat", "components": [{"enabled": true}]}]})",
          "content/scenes/Game.json: /objects/0/components/0: a component needs \"$type\""},
         {Load::SceneList, "scenes/list.json", R"({"scenes": ["Startup",)",
          "content/scenes/list.json: /: invalid JSON: parse error at line 1, column 23: syntax error while "
@@ -70,8 +71,10 @@ TEST_F(ContentErrorsTest, MalformedContentFailsWithOneLineNamingTheFileAndTheJso
         {Load::Template, "assets/Templates/Bad.json", R"({"components": [{"$type": 3}]})",
          "content/assets/Templates/Bad.json: /components/0: a component needs \"$type\""},
         {Load::Data, "assets/Data/Bad.json", R"({"$type": "Tests.Content.BonusDefinition", )",
-         "Could not load asset \"Data/Bad.json\": content/assets/Data/Bad.json: /: invalid JSON: parse error at "
-         "line 1, column 44: syntax error while parsing object key - unexpected end of input; expected string "
+         "Could not load asset \"Data/Bad.json\": content/assets/Data/Bad.json: /: invalid JSON: parse error "
+         "at "
+         "line 1, column 44: syntax error while parsing object key - unexpected end of input; expected "
+         "string "
          "literal"},
     };
     for (const Case& c : cases) {

@@ -31,7 +31,8 @@ TEST(GameSceneContentTest, ItsStartCallsAnOperationByEnumeratorNameAndOneWithIts
     const CommittedContent content;
     engine::testing::TestWorld world;
     {
-        engine::serialize::SceneLoader loader(world.GetWorld(), engine::serialize::ContentFiles(content.root));
+        engine::serialize::SceneLoader loader(world.GetWorld(),
+                                              engine::serialize::ContentFiles(content.root));
         engine::InstallContentAssets(loader);
         ASSERT_TRUE(loader.ReadSceneList());
         ASSERT_TRUE(loader.LoadScene("Game")) << loader.LastError();
@@ -41,7 +42,8 @@ TEST(GameSceneContentTest, ItsStartCallsAnOperationByEnumeratorNameAndOneWithIts
 
         world.StepFrames(2);
 
-        EXPECT_TRUE(looks->IsProfileActive(VolumeProfileType::Profile1)) << "SetActiveProfile(\"Profile1\", true)";
+        EXPECT_TRUE(looks->IsProfileActive(VolumeProfileType::Profile1))
+            << "SetActiveProfile(\"Profile1\", true)";
         auto* sparks = world->FindFirst<engine::render::ParticleSystem>();
         ASSERT_NE(sparks, nullptr);
         EXPECT_TRUE(sparks->IsEmitting());

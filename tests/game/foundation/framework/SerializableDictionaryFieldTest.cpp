@@ -51,17 +51,20 @@ std::string PriceScene(const std::string& prices) {
 
 TEST(SerializableDictionaryFieldTest, AnEditorSetTableIsReadIntoItsEntriesOrRefusedAtItsPath) {
     engine::testing::TestWorld world;
-    engine::serialize::SceneLoader loader(world.GetWorld(), engine::serialize::ContentFiles(world.DataFolder()));
+    engine::serialize::SceneLoader loader(world.GetWorld(),
+                                          engine::serialize::ContentFiles(world.DataFolder()));
     ASSERT_TRUE(loader.LoadSceneText(PriceScene(R"({"keys": ["hat", "bow", "hat"], "values": [5, 3, 9]})"),
                                      "Shop.json", "Game", 1))
         << loader.LastError();
     const auto& prices = world->ActiveScene().FindRoot("Shop")->Get<PriceList>()->prices;
     EXPECT_EQ(EntriesOf(prices), (Entries{{"hat", 9}, {"bow", 3}})) << "a repeated key keeps its last value";
 
+    EXPECT_FALSE(loader.LoadSceneText(PriceScene(R"({"keys": ["hat", "bow"], "values": [5]})"), "Shop.json",
+                                      "Game", 1));
+    EXPECT_EQ(loader.LastError(),
+              "Shop.json: /objects/0/components/0/prices: Keys count (2) != Values count (1)");
     EXPECT_FALSE(
-        loader.LoadSceneText(PriceScene(R"({"keys": ["hat", "bow"], "values": [5]})"), "Shop.json", "Game", 1));
-    EXPECT_EQ(loader.LastError(), "Shop.json: /objects/0/components/0/prices: Keys count (2) != Values count (1)");
-    EXPECT_FALSE(loader.LoadSceneText(PriceScene(R"({"keys": ["hat"], "values": ["five"]})"), "Shop.json", "Game", 1));
+        loader.LoadSceneText(PriceScene(R"({"keys": ["hat"], "values": ["five"]})"), "Shop.json", "Game", 1));
     EXPECT_EQ(loader.LastError(),
               "Shop.json: /objects/0/components/0/prices/values/0: expected a 32-bit integer, got a text");
 }
