@@ -19,7 +19,9 @@
 //      "children": [ object... ]}
 // Every other member of a component is a registered field (see JsonRead.h for the values:
 // numbers, texts, enums as integers, vectors as arrays, colours as arrays or "#RRGGBBAA",
-// curves as {"keys": [...]}, lists as arrays, records as objects, owned objects with "$type").
+// curves as {"keys": [...]}, lists as arrays, records as objects, owned objects with "$type";
+// bytes as integers 0..255, integer cells (Vector3Int) as {"x": 1, "y": 0, "z": 4}, dictionaries
+// as {"keys": [...], "values": [...]}).
 // A template instance stands where an object may:
 //     {"template": "Templates/Coin.json", "id": "coin1", "name": .., "tag": .., "active": ..,
 //      "position": .., "rotation": .., "scale": ..,
