@@ -19,7 +19,9 @@
 //      "children": [ object... ]}
 // Every other member of a component is a registered field (see JsonRead.h for the values:
 // numbers, texts, enums as integers, vectors as arrays, colours as arrays or "#RRGGBBAA",
-// curves as {"keys": [...]}, lists as arrays, records as objects, owned objects with "$type").
+// curves as {"keys": [...]}, lists as arrays, records as objects, owned objects with "$type";
+// bytes as integers 0..255, integer cells (Vector3Int) as {"x": 1, "y": 0, "z": 4}, dictionaries
+// as {"keys": [...], "values": [...]}).
 // A template instance stands where an object may:
 //     {"template": "Templates/Coin.json", "id": "coin1", "name": .., "tag": .., "active": ..,
 //      "position": .., "rotation": .., "scale": ..,
@@ -37,6 +39,7 @@
 
 #include "engine/core/World.h"
 #include "engine/serialize/ContentFiles.h"
+#include "engine/serialize/ObjectCloner.h"
 #include "engine/serialize/SceneBuilder.h"
 
 #include <optional>
@@ -82,9 +85,17 @@ public:
     // Instantiates the template at an address below content/assets/ under `parent` (nullptr:
     // a root of the active scene); nullptr with the error logged when it fails.
     SceneObject* InstantiateTemplate(std::string_view address, SceneObject* parent = nullptr);
+    // Instantiates the template placed as asked: under a parent, at a world position and
+    // rotation, or switched off (a prototype whose fields can be read before any step ran, to
+    // be copied with CloneObject; see ObjectCloner.h). Each call reads and builds the template
+    // anew: for many copies, build one prototype and clone it.
+    SceneObject* InstantiateTemplate(std::string_view address, const Placement& placement);
     // Instantiates a template given as text (built-in resources such as manager templates).
     SceneObject* InstantiateTemplateText(std::string_view text, const std::string& label,
                                          SceneObject* parent = nullptr);
+    // The same, placed as asked.
+    SceneObject* InstantiateTemplateText(std::string_view text, const std::string& label,
+                                         const Placement& placement);
     // Replaces how template addresses are read (the asset system may serve them).
     void SetTemplateReader(TemplateReader reader) { _templates = std::move(reader); }
 
@@ -100,7 +111,7 @@ private:
     bool Failed(std::string line);
     bool BuildScene(const Json& document, const std::string& label, std::string name, int index,
                     bool additive);
-    SceneObject* BuildTemplate(const Json& document, const std::string& label, SceneObject* parent);
+    SceneObject* BuildTemplate(const Json& document, const std::string& label, const Placement& placement);
 
     struct Request {
         std::string name;
