@@ -31,7 +31,8 @@ std::shared_ptr<const render::Texture> BackgroundTexture(const std::string& addr
     std::shared_ptr<const render::Texture> texture;
     auto handle = Assets::LoadNow<TextureAsset>(address);
     if (auto picture = handle.Result())
-        texture = render::Texture::FromTopDown(picture->Width(), picture->Height(), picture->Pixels(), address);
+        texture =
+            render::Texture::FromTopDown(picture->Width(), picture->Height(), picture->Pixels(), address);
     else
         Log::Error("UI background image '" + address + "' could not be loaded");
     cache.emplace(address, texture);
@@ -70,8 +71,7 @@ void PaintElement(const Element& element, DrawList& list, float scale) {
         const SideWidths widths{style.borderLeftWidth * scale, style.borderTopWidth * scale,
                                 style.borderRightWidth * scale, style.borderBottomWidth * scale};
         if (widths.left > 0.0f || widths.top > 0.0f || widths.right > 0.0f || widths.bottom > 0.0f)
-            list.DrawBorder(box,
-                            widths,
+            list.DrawBorder(box, widths,
                             {style.borderLeftColor, style.borderTopColor, style.borderRightColor,
                              style.borderBottomColor},
                             radii);
@@ -98,8 +98,9 @@ UiSystem::UiSystem(World& world, render::RenderSystem* renderer, input::InputSys
     world.AddSystem(*this);
     Instances().push_back(this);
     if (_renderer)
-        _renderer->SetOverlaySource(
-            [this](render::OverlayBatch& batch, int width, int height) { Paint(batch, width, height); });
+        _renderer->SetOverlaySource([this](render::OverlayBatch& batch, int width, int height) {
+            if (_paintsHeadless || !_world->GetBackend().Headless()) Paint(batch, width, height);
+        });
 }
 
 UiSystem::~UiSystem() {
