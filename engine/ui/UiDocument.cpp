@@ -50,10 +50,11 @@ void UiDocument::Load(const std::shared_ptr<const LayoutDocument>& layout) {
 void UiDocument::CreationStep() {
     if (source.empty()) return;
     auto handle = Assets::LoadNow<LayoutDocument>(source);
+    // A page that cannot be read stays empty: the rest of the screen still works.
     if (auto layout = handle.Result())
         Load(layout);
     else
-        Log::Error("UI document '" + source + "' could not be loaded", this);
+        Log::Warning("UI document '" + source + "' could not be loaded: " + handle.Error(), this);
 }
 
 void UiDocument::DestroyStep() {

@@ -34,7 +34,7 @@ std::shared_ptr<const render::Texture> BackgroundTexture(const std::string& addr
         texture =
             render::Texture::FromTopDown(picture->Width(), picture->Height(), picture->Pixels(), address);
     else
-        Log::Error("UI background image '" + address + "' could not be loaded");
+        Log::Warning("UI background image '" + address + "' could not be loaded: " + handle.Error());
     cache.emplace(address, texture);
     return texture;
 }

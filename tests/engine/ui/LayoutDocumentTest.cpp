@@ -240,7 +240,7 @@ TEST(UiLayoutDocument, UnreadableXmlNamesFileLineAndReason) {
     };
     for (const Case& c :
          {Case{"<Layout>\n<Element>\n</Layout>", "bad.xml:3: Start-end tags mismatch"},
-          Case{"<Layout>\n\n<Element name=\"a>\n</Layout>", "bad.xml:3: Error parsing attribute"},
+          Case{"<Layout>\n\n<Element name=\"a>\n</Layout>", "bad.xml:3: Error parsing element attribute"},
           Case{"", "bad.xml:1: No document element found"},
           Case{"<Page/>", "bad.xml:1: the root element must be <Layout>"}}) {
         try {
