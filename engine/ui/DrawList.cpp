@@ -132,6 +132,18 @@ void Miters(const std::vector<Vector2>& points, std::vector<Vector2>& out) {
     }
 }
 
+// Where a point on screen samples an upright picture whose corners (top-left, top-right,
+// bottom-right, bottom-left) lie at `corners`: the picture's own coordinates, clamped to its part.
+// The top edge samples v1, as textures keep their bottom row first.
+Vector2 PictureUv(const std::vector<Vector2>& corners, const UvRect& uv, Vector2 p) {
+    const Vector2 across = corners[1] - corners[0], down = corners[3] - corners[0], d = p - corners[0];
+    const float det = across.x * down.y - across.y * down.x;
+    if (det == 0.0f) return {uv.u0, uv.v1};
+    const float s = std::clamp((d.x * down.y - d.y * down.x) / det, 0.0f, 1.0f);
+    const float t = std::clamp((across.x * d.y - across.y * d.x) / det, 0.0f, 1.0f);
+    return {uv.u0 + (uv.u1 - uv.u0) * s, uv.v1 + (uv.v0 - uv.v1) * t};
+}
+
 void Intersect(const render::OverlayRect& a, const render::OverlayRect& b, render::OverlayRect& out) {
     const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
     const float x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
@@ -292,7 +304,7 @@ void DrawList::ToScreen(const std::vector<Vector2>& local, std::vector<Vector2>&
         screen.push_back(m.Apply(p));
 }
 
-void DrawList::FillSmooth(const std::vector<Vector2>& screen, const Vector2* uvs,
+void DrawList::FillSmooth(const std::vector<Vector2>& screen, const UvRect* picture,
                           const render::OverlayVertex& paint) {
     Miters(screen, _outerMiters);
     render::OverlayVertex clear = paint;
@@ -302,9 +314,12 @@ void DrawList::FillSmooth(const std::vector<Vector2>& screen, const Vector2* uvs
     // Per point: the solid vertex just inside, then the clear one just outside.
     const auto first = static_cast<std::uint32_t>(_batch->vertices.size());
     for (std::uint32_t i = 0; i < count; ++i) {
-        const Vector2 uv = uvs ? uvs[i] : Vector2{};
-        AddVertex(screen[i] - _outerMiters[i] * Fringe, uv.x, uv.y, paint);
-        AddVertex(screen[i] + _outerMiters[i] * Fringe, uv.x, uv.y, clear);
+        const Vector2 inside = screen[i] - _outerMiters[i] * Fringe;
+        const Vector2 outside = screen[i] + _outerMiters[i] * Fringe;
+        const Vector2 uvInside = picture ? PictureUv(screen, *picture, inside) : Vector2{};
+        const Vector2 uvOutside = picture ? PictureUv(screen, *picture, outside) : Vector2{};
+        AddVertex(inside, uvInside.x, uvInside.y, paint);
+        AddVertex(outside, uvOutside.x, uvOutside.y, clear);
     }
     for (std::uint32_t i = 1; i + 1 < count; ++i) // convex: a fan covers the solid part
         indices.insert(indices.end(), {first, first + 2 * i, first + 2 * (i + 1)});
@@ -452,9 +467,8 @@ void DrawList::DrawImage(const Rect& box, const std::shared_ptr<const render::Te
                    {box.x + box.width, box.y},
                    {box.x + box.width, box.y + box.height},
                    {box.x, box.y + box.height}});
-    const Vector2 uvs[4] = {{uv.u0, uv.v1}, {uv.u1, uv.v1}, {uv.u1, uv.v0}, {uv.u0, uv.v0}};
     ToScreen(_outer, _screenOuter);
-    FillSmooth(_screenOuter, uvs, paint);
+    FillSmooth(_screenOuter, &uv, paint);
     EndItem(texture, start);
 }
 

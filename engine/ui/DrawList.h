@@ -138,10 +138,10 @@ private:
     // The outline through the current transform, into window pixels.
     void ToScreen(const std::vector<Vector2>& local, std::vector<Vector2>& screen) const;
     // A convex outline in window pixels, filled with a soft edge: solid to half a pixel inside the
-    // outline, fading to nothing half a pixel outside it. `uvs` (null: none) gives each point's
-    // texture coordinates, which its fringe keeps.
-    void FillSmooth(const std::vector<Vector2>& screen, const Vector2* uvs,
-                    const render::OverlayVertex& paint);
+    // outline, fading to nothing half a pixel outside it. With `picture`, the outline is the
+    // picture's four corners and every vertex samples the texture where it lies (clamped to the
+    // picture's part at the fringe), so the inset does not squeeze the picture.
+    void FillSmooth(const std::vector<Vector2>& screen, const UvRect* picture, const render::OverlayVertex& paint);
     // The colour as a vertex colour, with the current opacity.
     render::OverlayVertex Paint(const Color& color) const;
     // Puts the indices written since `startIndex` into a command, merged into the last one when

@@ -68,16 +68,15 @@ double AlphaAt(const OverlayBatch& batch, Vector2 p) {
 }
 
 // The points a soft-edged shape was drawn from: each is written as a solid vertex just inside
-// and a clear one just outside, and lies half-way between them.
+// and a clear one just outside, and lies half-way between them. A corner's clear vertex lies
+// outside the shape on both axes, so it samples a picture at the corner itself.
 std::vector<OverlayVertex> Outline(const OverlayBatch& batch, std::size_t first, std::size_t points) {
     std::vector<OverlayVertex> out;
     for (std::size_t i = 0; i < points; ++i) {
         const OverlayVertex& inside = batch.vertices[first + 2 * i];
         const OverlayVertex& outside = batch.vertices[first + 2 * i + 1];
         EXPECT_EQ(outside.a, 0) << "point " << i;
-        EXPECT_EQ((std::vector<float>{inside.u, inside.v}), (std::vector<float>{outside.u, outside.v}))
-            << "point " << i << ": the fringe samples the edge";
-        OverlayVertex mid = inside;
+        OverlayVertex mid = outside;
         mid.x = (inside.x + outside.x) * 0.5f;
         mid.y = (inside.y + outside.y) * 0.5f;
         out.push_back(mid);
@@ -372,6 +371,10 @@ TEST_F(DrawListTest, TexturedItemsCarryTheirCoordinates) {
         {100, 200, 0.1f, 0.9f}, {105, 200, 0.2f, 0.9f}, {105, 208, 0.2f, 0.7f}, {100, 208, 0.1f, 0.7f}};
     ASSERT_EQ(batch.vertices.size(), 2 * picture.size() + glyph.size())
         << "the picture has a soft edge, the glyph its own (in the atlas), the empty glyph adds nothing";
+    // Inside, the picture is not squeezed: the solid vertex half a pixel in from the top-left
+    // corner samples the picture half a pixel in.
+    EXPECT_FLOAT_EQ(batch.vertices[0].u, 0.25f + 0.5f * 0.5f / 30.0f);
+    EXPECT_FLOAT_EQ(batch.vertices[0].v, 1.0f - 0.5f * 0.5f / 40.0f);
     const auto outline = Outline(batch, 0, picture.size());
     for (std::size_t i = 0; i < picture.size(); ++i)
         EXPECT_EQ((std::vector<float>{outline[i].x, outline[i].y, outline[i].u, outline[i].v}),
