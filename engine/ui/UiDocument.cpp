@@ -3,6 +3,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/reflect/Reflect.h"
+#include "engine/ui/UiSystem.h"
 
 #include <algorithm>
 
@@ -13,24 +14,12 @@ ENGINE_REFLECT(UiDocument, "Engine.UI.Document", Component) {
     type.Field("sortOrder", &UiDocument::sortOrder);
 }
 
-namespace {
-std::vector<UiDocument*>& RunningList() {
-    static std::vector<UiDocument*> running;
-    return running;
-}
-} // namespace
-
-const std::vector<UiDocument*>& UiDocument::Running() {
-    return RunningList();
-}
-
 void UiDocument::EnableStep() {
-    RunningList().push_back(this);
+    UiSystem::EnterDocument(*this);
 }
 
 void UiDocument::DisableStep() {
-    auto& running = RunningList();
-    running.erase(std::remove(running.begin(), running.end(), this), running.end());
+    UiSystem::LeaveDocument(*this);
 }
 
 UiDocument::UiDocument() : _root(Element::Create("root")) {

@@ -110,6 +110,26 @@ UiSystem::~UiSystem() {
     instances.erase(std::remove(instances.begin(), instances.end(), this), instances.end());
 }
 
+namespace {
+UiSystem::DocumentList& Documents() {
+    static UiSystem::DocumentList documents;
+    return documents;
+}
+} // namespace
+
+const UiSystem::DocumentList& UiSystem::EnabledDocuments() {
+    return Documents();
+}
+
+void UiSystem::EnterDocument(UiDocument& document) {
+    Documents().push_back(&document);
+}
+
+void UiSystem::LeaveDocument(UiDocument& document) {
+    auto& documents = Documents();
+    documents.erase(std::remove(documents.begin(), documents.end(), &document), documents.end());
+}
+
 UiSystem* UiSystem::Current() {
     const auto& instances = Instances();
     return instances.empty() ? nullptr : instances.back();
@@ -126,7 +146,7 @@ void UiSystem::SetWindowSize(int width, int height) {
 void UiSystem::Collect() {
     // Steady frames allocate nothing here: the scratch lists keep their storage.
     _found.clear();
-    for (UiDocument* document : UiDocument::Running())
+    for (UiDocument* document : EnabledDocuments())
         if (&document->Owner().GetWorld() == _world) _found.push_back(document);
     // An insertion sort: stable like std::stable_sort, but without its scratch buffer.
     for (std::size_t i = 1; i < _found.size(); ++i)

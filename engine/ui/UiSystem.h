@@ -38,6 +38,16 @@ public:
     // The UI system created last and still alive, or nullptr.
     static UiSystem* Current();
 
+    // The documents between their enable and disable steps, in the order they were enabled (all
+    // worlds; each system takes its own world's). Kept by the documents' own steps, so a frame
+    // never searches the scene for them.
+    using DocumentList = std::vector<UiDocument*>;
+    static const DocumentList& EnabledDocuments();
+    // Called by a document's enable step.
+    static void EnterDocument(UiDocument& document);
+    // Called by a document's disable step; nothing when it is not on the list.
+    static void LeaveDocument(UiDocument& document);
+
     // Step 1: replays the frame's pointer records into the documents.
     void OnEvents(World& world) override;
     // Step 6: brings styles, layout and transitions up to date.
