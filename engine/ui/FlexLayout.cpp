@@ -24,8 +24,8 @@ struct BoxSize {
 // Percent margins and paddings use the containing width on every side, so a square
 // inset stays square in a portrait box.
 Sides MarginOf(const ComputedStyle& s, float base) {
-    return {s.marginLeft.Resolve(base, 0.0f), s.marginTop.Resolve(base, 0.0f), s.marginRight.Resolve(base, 0.0f),
-            s.marginBottom.Resolve(base, 0.0f)};
+    return {s.marginLeft.Resolve(base, 0.0f), s.marginTop.Resolve(base, 0.0f),
+            s.marginRight.Resolve(base, 0.0f), s.marginBottom.Resolve(base, 0.0f)};
 }
 
 // Padding and border together: what lies between the border box and the content box.
@@ -57,8 +57,9 @@ BoxSize Intrinsic(const Element& element, float baseWidth, float baseHeight, flo
     float height = style.height.Resolve(baseHeight, -1.0f);
     if (width < 0.0f || height < 0.0f) {
         const float room =
-            width >= 0.0f ? std::max(0.0f, width - inset.Horizontal())
-                          : std::max(0.0f, baseWidth - inset.Horizontal() - MarginOf(style, baseWidth).Horizontal());
+            width >= 0.0f
+                ? std::max(0.0f, width - inset.Horizontal())
+                : std::max(0.0f, baseWidth - inset.Horizontal() - MarginOf(style, baseWidth).Horizontal());
         float contentWidth = 0.0f;
         float contentHeight = 0.0f;
         if (element.MeasureContent(room, contentWidth, contentHeight)) {
@@ -100,6 +101,9 @@ struct Item {
     float main = 0.0f;
     float cross = 0.0f;
     Align align = Align::Stretch;
+    float base = 0.0f;      // the size before growing or shrinking, before min and max
+    float violation = 0.0f; // how far a min or max size moved it in the last round
+    bool frozen = false;
 
     float MainMargins(bool row) const { return row ? margin.Horizontal() : margin.Vertical(); }
     float CrossMargins(bool row) const { return row ? margin.Vertical() : margin.Horizontal(); }
@@ -120,27 +124,52 @@ Rect Offset(Rect rect, const ComputedStyle& style, float baseWidth, float baseHe
     return rect;
 }
 
-// Grows or shrinks one line's items to fill the main size; one pass, then clamping, so a clamped
-// item does not hand its share on.
+// Grows or shrinks one line's items to fill the main size. An item that a min or max size stops
+// is frozen there and the rest share what it could not take, round after round, so a row of
+// growing buttons with one capped still fills its line.
 void Distribute(std::vector<Item>& line, bool row, float mainSize, float contentWidth, float contentHeight) {
-    float used = 0.0f;
-    float totalGrow = 0.0f;
-    float totalShrink = 0.0f;
-    for (const Item& item : line) {
+    const auto clamp = [&](const Item& item, float size) {
         const ComputedStyle& cs = item.element->Resolved();
+        return row ? ClampSize(size, cs.minWidth, cs.maxWidth, contentWidth)
+                   : ClampSize(size, cs.minHeight, cs.maxHeight, contentHeight);
+    };
+    float used = 0.0f;
+    for (const Item& item : line)
         used += item.main + item.MainMargins(row);
-        totalGrow += std::max(cs.flexGrow, 0.0f);
-        totalShrink += std::max(cs.flexShrink, 0.0f) * item.main;
-    }
-    const float free = mainSize - used;
+    const bool growing = mainSize - used > 0.0f;
     for (Item& item : line) {
         const ComputedStyle& cs = item.element->Resolved();
-        if (free > 0.0f && totalGrow > 0.0f)
-            item.main += free * std::max(cs.flexGrow, 0.0f) / totalGrow;
-        else if (free < 0.0f && totalShrink > 0.0f)
-            item.main += free * std::max(cs.flexShrink, 0.0f) * item.main / totalShrink;
-        item.main = row ? ClampSize(item.main, cs.minWidth, cs.maxWidth, contentWidth)
-                        : ClampSize(item.main, cs.minHeight, cs.maxHeight, contentHeight);
+        item.frozen = (growing ? cs.flexGrow : cs.flexShrink) <= 0.0f;
+    }
+    // Each round freezes at least one item, so the line settles within its item count.
+    for (std::size_t round = 0; round <= line.size(); ++round) {
+        float free = mainSize;
+        float weights = 0.0f;
+        for (const Item& item : line) {
+            const ComputedStyle& cs = item.element->Resolved();
+            free -= (item.frozen ? item.main : item.base) + item.MainMargins(row);
+            if (!item.frozen) weights += growing ? cs.flexGrow : std::max(cs.flexShrink, 0.0f) * item.base;
+        }
+        float violation = 0.0f;
+        for (Item& item : line) {
+            if (item.frozen) continue;
+            const ComputedStyle& cs = item.element->Resolved();
+            const float weight = growing ? cs.flexGrow : std::max(cs.flexShrink, 0.0f) * item.base;
+            const float wanted = weights > 0.0f ? item.base + free * weight / weights : item.base;
+            item.main = clamp(item, wanted);
+            item.violation = item.main - wanted;
+            violation += item.violation;
+        }
+        bool anyOpen = false;
+        for (Item& item : line) {
+            if (item.frozen) continue;
+            // Positive: minimum sizes stopped items, so the others had too much; negative: maximums.
+            if (violation == 0.0f || (violation > 0.0f && item.violation > 0.0f) ||
+                (violation < 0.0f && item.violation < 0.0f))
+                item.frozen = true;
+            anyOpen = anyOpen || !item.frozen;
+        }
+        if (!anyOpen) break;
     }
 }
 
@@ -177,8 +206,9 @@ void PlaceLine(std::vector<Item>& line, const ComputedStyle& style, bool row, fl
         const ComputedStyle& cs = item.element->Resolved();
         const Length& crossLength = row ? cs.height : cs.width;
         if (item.align == Align::Stretch && crossLength.IsAuto()) {
-            item.cross = row ? ClampSize(lineCross - item.CrossMargins(row), cs.minHeight, cs.maxHeight, contentHeight)
-                             : ClampSize(lineCross - item.CrossMargins(row), cs.minWidth, cs.maxWidth, contentWidth);
+            item.cross =
+                row ? ClampSize(lineCross - item.CrossMargins(row), cs.minHeight, cs.maxHeight, contentHeight)
+                    : ClampSize(lineCross - item.CrossMargins(row), cs.minWidth, cs.maxWidth, contentWidth);
         } else if (row && cs.height.IsAuto()) {
             // The final width is known now; text wraps at it, so its height is measured again.
             item.cross = Intrinsic(*item.element, contentWidth, contentHeight, item.main).height;
@@ -218,14 +248,16 @@ void LayoutFlow(Element& parent, float contentX, float contentY, float contentWi
         const Length& crossLength = row ? cs.height : cs.width;
         float knownWidth = -1.0f;
         if (!row && item.align == Align::Stretch && crossLength.IsAuto() && !wrap)
-            knownWidth = ClampSize(crossSize - item.CrossMargins(row), cs.minWidth, cs.maxWidth, contentWidth);
+            knownWidth =
+                ClampSize(crossSize - item.CrossMargins(row), cs.minWidth, cs.maxWidth, contentWidth);
         const BoxSize size = Intrinsic(*child, contentWidth, contentHeight, knownWidth);
         item.main = row ? size.width : size.height;
         item.cross = row ? size.height : size.width;
+        item.base = item.main;
         if (!cs.flexBasis.IsAuto()) {
-            item.main = cs.flexBasis.Resolve(mainSize, item.main);
-            item.main = row ? ClampSize(item.main, cs.minWidth, cs.maxWidth, contentWidth)
-                            : ClampSize(item.main, cs.minHeight, cs.maxHeight, contentHeight);
+            item.base = cs.flexBasis.Resolve(mainSize, item.main);
+            item.main = row ? ClampSize(item.base, cs.minWidth, cs.maxWidth, contentWidth)
+                            : ClampSize(item.base, cs.minHeight, cs.maxHeight, contentHeight);
         }
         const float outer = item.main + item.MainMargins(row);
         if (wrap && !lines.back().empty() && lineUsed + outer > mainSize) {
@@ -259,15 +291,15 @@ void LayoutAbsolute(Element& child, const Rect& box, float contentX, float conte
     const Sides margin = MarginOf(cs, box.width);
     float knownWidth = -1.0f;
     if (cs.width.IsAuto() && !cs.left.IsAuto() && !cs.right.IsAuto())
-        knownWidth = ClampSize(box.width - cs.left.Resolve(box.width, 0.0f) - cs.right.Resolve(box.width, 0.0f) -
-                                   margin.Horizontal(),
+        knownWidth = ClampSize(box.width - cs.left.Resolve(box.width, 0.0f) -
+                                   cs.right.Resolve(box.width, 0.0f) - margin.Horizontal(),
                                cs.minWidth, cs.maxWidth, box.width);
     const BoxSize size = Intrinsic(child, box.width, box.height, knownWidth);
     const float width = size.width;
     float height = size.height;
     if (cs.height.IsAuto() && !cs.top.IsAuto() && !cs.bottom.IsAuto())
-        height = ClampSize(box.height - cs.top.Resolve(box.height, 0.0f) - cs.bottom.Resolve(box.height, 0.0f) -
-                               margin.Vertical(),
+        height = ClampSize(box.height - cs.top.Resolve(box.height, 0.0f) -
+                               cs.bottom.Resolve(box.height, 0.0f) - margin.Vertical(),
                            cs.minHeight, cs.maxHeight, box.height);
     float x = contentX + margin.left;
     if (!cs.left.IsAuto())
