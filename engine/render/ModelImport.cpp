@@ -73,7 +73,8 @@ bool KeepPictureBytes(tinygltf::Image* image, const int, std::string*, std::stri
 // A model is one self-contained file: nothing is read from beside it.
 tinygltf::FsCallbacks NoFiles() {
     tinygltf::FsCallbacks callbacks{};
-    callbacks.FileExists = [](const std::string&, void*) { return false; };
+    // Said to exist, so that the read below gives our reason instead of "not found".
+    callbacks.FileExists = [](const std::string&, void*) { return true; };
     callbacks.ExpandFilePath = [](const std::string& path, void*) { return path; };
     callbacks.ReadWholeFile = [](std::vector<unsigned char>*, std::string* err, const std::string& path, void*) {
         if (err) *err += "refers to the outside file '" + path + "'; models keep everything in one .glb";
