@@ -35,10 +35,12 @@ const std::vector<ModelFile>& ContentModels() {
         for (const auto& entry : std::filesystem::recursive_directory_iterator(folder, ec))
             if (entry.path().extension() == ".glb") {
                 std::ifstream in(entry.path(), std::ios::binary);
-                out.push_back({std::filesystem::relative(entry.path(), engine::Assets::AssetRoot()).generic_string(),
-                               {std::istreambuf_iterator<char>(in), {}}});
+                out.push_back(
+                    {std::filesystem::relative(entry.path(), engine::Assets::AssetRoot()).generic_string(),
+                     {std::istreambuf_iterator<char>(in), {}}});
             }
-        std::sort(out.begin(), out.end(), [](const ModelFile& a, const ModelFile& b) { return a.address < b.address; });
+        std::sort(out.begin(), out.end(),
+                  [](const ModelFile& a, const ModelFile& b) { return a.address < b.address; });
         return out;
     }();
     return files;
