@@ -23,7 +23,8 @@ const std::ptrdiff_t* ComponentClass::Find(TypeId target) const {
     return nullptr;
 }
 
-const std::ptrdiff_t& ComponentClass::Learn(TypeId target, const void* cast, const Component& component) const {
+const std::ptrdiff_t& ComponentClass::Learn(TypeId target, const void* cast,
+                                            const Component& component) const {
     const std::ptrdiff_t offset =
         cast ? static_cast<const char*>(cast) - reinterpret_cast<const char*>(&component) : NotA;
     _answers.push_back({target, offset});

@@ -21,6 +21,8 @@ template <class T> inline constexpr char TypeKey = 0;
 } // namespace detail
 
 // The id of T.
-template <class T> constexpr TypeId TypeIdOf() { return TypeId(&detail::TypeKey<T>); }
+template <class T> constexpr TypeId TypeIdOf() {
+    return TypeId(&detail::TypeKey<T>);
+}
 
 } // namespace engine
