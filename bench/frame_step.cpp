@@ -328,8 +328,21 @@ void FrameStepBaseline(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
 }
 
+// Finding a component by type, as game code does in its steps: the last of each object's three,
+// so every look-up passes over the other two first. Reported per object, like the frame.
+void FindByType(benchmark::State& state) {
+    const std::vector<ObjectSpec> specs = SceneLayout();
+    engine::World world(std::make_unique<engine::HeadlessBackend>(kFrameSeconds));
+    const EngineScene scene = BuildEngineScene(world, specs);
+    for (auto _ : state)
+        for (const engine::SceneObject* o : scene.objects)
+            benchmark::DoNotOptimize(o->Get<EngineStepper<TrackLogic>>());
+    ReportPerObject(state);
+}
+
 BENCHMARK(FrameStepEngine)->Name("FrameStep/Engine");
 BENCHMARK(FrameStepBaseline)->Name("FrameStep/Baseline");
+BENCHMARK(FindByType)->Name("FrameStep/FindByType");
 
 // Steps both sides for a few frames and compares every component's trace and every pose, so the
 // two benchmarks provably do the same arithmetic; also checks that allocations are being counted.

@@ -1,11 +1,17 @@
 #include "engine/core/Component.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 
 namespace engine {
 
-Component::~Component() = default;
+Component::~Component() {
+    // Every path that frees a component retires it first; should a step still slip one past
+    // that, it must not stay in the running list or keep routines that would reach it.
+    if (_runIndex == NotRunning && _routines.empty()) return;
+    if (World* world = World::CurrentOrNull()) world->Forget(*this);
+}
 
 Transform& Component::GetTransform() const { return _owner->GetTransform(); }
 
@@ -15,11 +21,15 @@ World& Component::GetWorld() const { return _owner->GetWorld(); }
 
 void Component::SetEnabled(bool enabled) {
     if (_enabled == enabled) return;
+    if (enabled && _retired) {
+        Log::Warning("A component that is being destroyed cannot be enabled again.", this);
+        return;
+    }
     _enabled = enabled;
     if (!_created || !_owner->ActiveInTree()) return;
-    if (enabled && _runIndex < 0 && !_destroyRequested)
+    if (enabled && _runIndex == NotRunning && !_destroyRequested)
         GetWorld().RunEnable(*this);
-    else if (!enabled && _runIndex >= 0)
+    else if (!enabled && _runIndex != NotRunning)
         GetWorld().RunDisable(*this);
 }
 

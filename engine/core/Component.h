@@ -1,7 +1,16 @@
 #pragma once
-// Behaviour attached to a scene object. The world calls the steps below; game components
-// override the ones they need. Every step is called inside a failure boundary.
+// Behaviour attached to a scene object, owned by that object for its whole life. The world
+// calls the steps below on the main thread; game components override the ones they need.
+// Every step is called inside a failure boundary.
+//
+// Step order: within each pass (physics, frame, late frame) components run by ExecutionOrder(),
+// lower first, and in enable order where the orders are equal. A type declares its order by
+// overriding ExecutionOrder(); the world reads it each time the component is enabled.
+//   class FollowCamera : public engine::Component {
+//       int ExecutionOrder() const override { return -100; } // before the shake receiver
+//   };
 
+#include "engine/core/ComponentClass.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 
@@ -46,11 +55,19 @@ public:
     // Sets the enabled flag.
     void SetEnabled(bool enabled);
     // Enabled, created and on an active object: the world steps it.
-    bool Running() const { return _runIndex >= 0; }
+    bool Running() const { return _runIndex != NotRunning; }
     // True once the creation step has run.
     bool Created() const { return _created; }
+    // Where this type runs within a step pass: lower first, 0 by default. Keep it fixed per type.
+    virtual int ExecutionOrder() const { return 0; }
+    // This component as a T (a class it is or derives from), or nullptr.
+    template <class T> T* As() {
+        if (!_class) _class = &ComponentClass::Of(*this);
+        return _class->Cast<T>(*this);
+    }
 
-    // Starts a timed routine owned by this component: runs at once up to its first wait.
+    // Starts a timed routine owned by this component: runs at once up to its first wait. Any
+    // code may start one on any component of an active object; that component then owns it.
     RoutineHandle StartRoutine(Routine routine);
     // Stops one routine of any owner (a stale or empty handle does nothing).
     void StopRoutine(RoutineHandle handle);
@@ -77,10 +94,15 @@ private:
     friend class RoutineScheduler;
 
     SceneObject* _owner = nullptr;
+    const ComponentClass* _class = nullptr;
     bool _enabled = true;
     bool _created = false;
     bool _started = false;
-    int _runIndex = -1;
+    bool _retireStepsDone = false;
+    int _order = 0;        // ExecutionOrder() when it joined the running list
+    static constexpr int NotRunning = -1;
+    static constexpr int RunPending = -2; // enabled during a pass; joins the list after it
+    int _runIndex = NotRunning;           // index in the world's running list
     std::vector<RoutineHandle> _routines;
 };
 

@@ -37,6 +37,8 @@ EngineObject* ResolveHandle(HandleId id) {
 }
 
 EngineObject::EngineObject() {
+    static int lastInstanceId = 0;
+    _instanceId = ++lastInstanceId;
     auto& table = Table();
     std::uint32_t index;
     if (!table.free.empty()) {

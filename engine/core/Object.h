@@ -1,7 +1,7 @@
 #pragma once
 // Identity and liveness of everything the world owns: scene objects and components.
 // Weak handles resolve through a slot table, so a handle to a destroyed object reads as null
-// and a reused slot never resurrects an old handle (the generation differs).
+// and a reused slot never resurrects an old handle (the generation differs). Main thread only.
 
 #include <cstdint>
 #include <string>
@@ -22,7 +22,7 @@ struct HandleId {
 // Resolves a handle id to its live object, or nullptr once the object is gone.
 EngineObject* ResolveHandle(HandleId id);
 
-// Base of scene objects and components: a name, a handle id and a full type name.
+// Base of scene objects and components: a name, a handle id, an instance id and a full type name.
 class EngineObject {
 public:
     EngineObject();
@@ -36,19 +36,30 @@ public:
     virtual const std::string& TypeName() const;
     // The weak-handle id of this object.
     HandleId Id() const { return _id; }
+    // A number no other engine object of this process has had or will have (counted from 1),
+    // for content and logs that tell objects apart; handles stay the way to reach an object.
+    int InstanceId() const { return _instanceId; }
+    // True for scene objects, false for components.
+    bool IsSceneObject() const { return _isSceneObject; }
     // True until the world has destroyed the object (end of the frame of the request).
     bool Alive() const { return ResolveHandle(_id) == this; }
     // True from the destroy request on.
     bool DestroyRequested() const { return _destroyRequested; }
+    // True once the world has begun destroying the object: it is never enabled, activated or
+    // given new components or children again.
+    bool Retired() const { return _retired; }
 
 protected:
     friend class World;
     friend class SceneObject;
     friend class Component;
     bool _destroyRequested = false;
+    bool _retired = false;
+    bool _isSceneObject = false;
 
 private:
     HandleId _id;
+    int _instanceId;
 };
 
 // Weak handle: generation checked, reads as null after the object is destroyed.

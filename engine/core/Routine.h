@@ -1,10 +1,18 @@
 #pragma once
-// Timed routines: coroutines owned by a component and resumed by the world's frame loop.
+// Timed routines: coroutines owned by a component and resumed by the world's frame loop, on the
+// main thread. A routine lives until its body ends or it is stopped: by its handle, by its
+// owner's StopAllRoutines, when the owner's object is deactivated or when the owner is
+// destroyed. Disabling the owner does not stop it.
 //   engine::Routine Fade() { while (a < 1) { a += dt; co_await engine::NextFrame(); } }
-//   StartRoutine(Fade());
-// A routine runs at once, inside the caller, up to its first wait. `co_await OtherRoutine()`
-// starts the other routine on the same owner and waits for its end; `co_await handle` waits
-// for a routine that is already running (at once when it has ended).
+//   StartRoutine(Fade());            // owned by this component
+//   other.StartRoutine(Fade());      // owned by `other`, stops with it
+// A routine runs at once, inside the caller, up to its first wait.
+// Two ways to wait for another routine:
+//   co_await Inner();                // runs Inner nested: it is part of this routine, on the same
+//                                    // owner, and stopping this routine stops it, at any depth
+//   co_await handle;                 // waits for a routine started on its own (at once when it has
+//                                    // ended); stopping the waiter leaves that one running
+// Either way the waiter goes on in the same frame as the other one ends.
 
 #include "engine/core/Wait.h"
 
@@ -54,6 +62,8 @@ public:
         void Park(std::coroutine_handle<> handle, const WaitSpec& spec);
         // Parks this routine until another routine ends.
         void ParkOnRoutine(std::coroutine_handle<> handle, RoutineHandle target);
+        // Runs a routine nested in this one; false when this one goes on at once.
+        bool RunNested(Routine routine);
     };
 
     Routine() = default;
@@ -68,13 +78,27 @@ public:
     // Gives up ownership of the coroutine (the scheduler takes it).
     std::coroutine_handle<promise_type> Release() { return std::exchange(_handle, {}); }
 
-    // Starts this routine on the awaiting routine's owner and waits for its end.
-    RoutineAwaiter operator co_await() &&;
+    // Runs this routine nested in the awaiting one and waits for its end.
+    struct NestedAwaiter;
+    NestedAwaiter operator co_await() &&;
 
 private:
     explicit Routine(std::coroutine_handle<promise_type> handle) : _handle(handle) {}
     std::coroutine_handle<promise_type> _handle;
 };
+
+// Starts the nested routine when the awaiting one suspends, so the promise names its caller.
+struct Routine::NestedAwaiter {
+    Routine routine;
+
+    bool await_ready() const noexcept { return !routine.Valid(); }
+    template <class Promise> bool await_suspend(std::coroutine_handle<Promise> handle) {
+        return handle.promise().RunNested(std::move(routine));
+    }
+    void await_resume() const noexcept {}
+};
+
+inline Routine::NestedAwaiter Routine::operator co_await() && { return NestedAwaiter{std::move(*this)}; }
 
 inline RoutineAwaiter operator co_await(RoutineHandle handle) { return RoutineAwaiter{handle}; }
 

@@ -9,7 +9,9 @@
 namespace engine {
 
 SceneObject::SceneObject(World& world, std::string name)
-    : _world(&world), _name(std::move(name)), _transform(*this) {}
+    : _world(&world), _name(std::move(name)), _transform(*this) {
+    _isSceneObject = true;
+}
 
 SceneObject::~SceneObject() {
     // Children go before their parent, the last child first.
@@ -38,35 +40,54 @@ std::size_t SceneObject::SiblingIndex() const {
 
 void SceneObject::SetActive(bool active) {
     if (_ownActive == active) return;
+    if (active && _retired) {
+        Log::Warning("An object that is being destroyed cannot be switched on again.", this);
+        return;
+    }
     _ownActive = active;
     RefreshActive(_parent ? _parent->_activeInTree : true);
 }
 
 void SceneObject::RefreshActive(bool parentActive) {
-    const bool now = _ownActive && parentActive;
+    const bool now = _ownActive && parentActive && !_retired;
     if (now == _activeInTree) return;
+    const HandleId self = Id();
     _activeInTree = now;
     if (now)
         ActivateComponents();
     else
         DeactivateComponents();
-    // A step above may have switched this object again; children follow what holds now.
-    for (std::size_t i = 0; i < _children.size(); ++i) _children[i]->RefreshActive(_activeInTree);
+    // A step above may have switched this object again, or freed it (an immediate scene load);
+    // children follow what holds now.
+    for (std::size_t i = 0; ResolveHandle(self) == this && i < _children.size(); ++i)
+        _children[i]->RefreshActive(_activeInTree);
+}
+
+bool SceneObject::EnableOne(Component& c) {
+    const HandleId self = Id(), component = c.Id();
+    if (!c._created) {
+        _world->RunCreation(c);
+        if (ResolveHandle(self) != this || ResolveHandle(component) != &c) return false;
+    }
+    if (_activeInTree && c._enabled && c._runIndex == Component::NotRunning && !c._destroyRequested && !c._retired)
+        _world->RunEnable(c);
+    return ResolveHandle(self) == this;
 }
 
 void SceneObject::ActivateComponents() {
     for (std::size_t i = 0; i < _components.size() && _activeInTree; ++i) {
-        Component& c = *_components[i];
-        if (!c._created) _world->RunCreation(c);
-        if (_activeInTree && c._enabled && c._runIndex < 0 && !c._destroyRequested) _world->RunEnable(c);
+        if (_components[i]->_retired) continue;
+        if (!EnableOne(*_components[i])) return;
     }
 }
 
 void SceneObject::DeactivateComponents() {
-    for (std::size_t i = 0; i < _components.size() && !_activeInTree; ++i) {
+    const HandleId self = Id();
+    for (std::size_t i = 0; ResolveHandle(self) == this && i < _components.size() && !_activeInTree; ++i) {
         Component& c = *_components[i];
-        if (c._runIndex >= 0) _world->RunDisable(c);
-        _world->Routines().StopAll(c);
+        const HandleId component = c.Id();
+        if (c._runIndex != Component::NotRunning) _world->RunDisable(c);
+        if (ResolveHandle(component) == &c) _world->Routines().StopAll(c);
     }
 }
 
@@ -74,15 +95,22 @@ Component& SceneObject::AttachComponent(std::unique_ptr<Component> component) {
     Component& c = *component;
     c._owner = this;
     _components.push_back(std::move(component));
-    if (_activeInTree) {
-        _world->RunCreation(c);
-        if (_activeInTree && c._enabled && c._runIndex < 0) _world->RunEnable(c);
+    if (_retired) {
+        // It goes with the object, without steps.
+        c._retired = true;
+        Log::Warning("A component was attached to an object that is being destroyed; it will not run.", this);
+        return c;
     }
+    if (_activeInTree) EnableOne(c);
     return c;
 }
 
 void SceneObject::SetParent(SceneObject* parent, bool keepWorldPose) {
     if (parent == _parent) return;
+    if (parent && parent->_retired && !_retired) {
+        Log::Warning("An object cannot move under an object that is being destroyed.", this);
+        return;
+    }
     for (SceneObject* p = parent; p; p = p->_parent) {
         if (p == this) {
             Log::Error("An object cannot become a child of itself or of its own descendant.", this);

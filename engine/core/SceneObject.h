@@ -74,17 +74,18 @@ public:
 
     // The components in attach order.
     const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
+    // Finding by type goes through the engine's type ids (Component::As), never a name.
     // The first component of type T on this object, or nullptr.
     template <class T> T* Get() const {
         for (auto& c : _components)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (T* t = c->template As<T>()) return t;
         return nullptr;
     }
     // Every component of type T on this object.
     template <class T> std::vector<T*> GetAll() const {
         std::vector<T*> out;
         for (auto& c : _components)
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (T* t = c->template As<T>()) out.push_back(t);
         return out;
     }
     // The first T on this object or its descendants, depth first in hierarchy order; inactive
@@ -102,7 +103,7 @@ public:
         std::vector<T*> out;
         Walk(includeInactive, [&](const SceneObject& o) {
             for (auto& c : o._components)
-                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+                if (T* t = c->template As<T>()) out.push_back(t);
             return true;
         });
         return out;
@@ -118,7 +119,7 @@ public:
         std::vector<T*> out;
         for (const SceneObject* o = this; o; o = o->_parent)
             for (auto& c : o->_components)
-                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+                if (T* t = c->template As<T>()) out.push_back(t);
         return out;
     }
 
@@ -139,6 +140,8 @@ private:
     void RefreshActive(bool parentActive);
     void ActivateComponents();
     void DeactivateComponents();
+    // Runs the creation and enable steps that are due; false once this object is gone.
+    bool EnableOne(Component& component);
 
     World* _world;
     std::string _name;

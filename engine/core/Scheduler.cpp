@@ -24,7 +24,8 @@ OwnerScope::~OwnerScope() { g_currentOwner = _previous; }
 
 struct RoutineScheduler::Entry {
     std::coroutine_handle<Routine::promise_type> handle;
-    Component* owner = nullptr;
+    HandleId owner;        // weak: a step may free the owner while one of its routines runs
+    RoutineHandle nested;  // the routine it runs nested and waits for, while that one lives
     std::uint32_t generation = 0;
     bool live = false;
     bool running = false;
@@ -83,7 +84,8 @@ RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
     Entry& entry = _entries[slot];
     if (++entry.generation == 0) entry.generation = 1;
     entry.handle = routine.Release();
-    entry.owner = &owner;
+    entry.owner = owner.Id();
+    entry.nested = {};
     entry.live = true;
     entry.running = false;
     entry.stopRequested = false;
@@ -101,7 +103,7 @@ void RoutineScheduler::Resume(RoutineHandle handle) {
     entry->running = true;
     auto coroutine = entry->handle;
     {
-        OwnerScope scope(entry->owner->Id());
+        OwnerScope scope(entry->owner);
         coroutine.resume();
     }
     // The body may have started routines, which can move the entry table.
@@ -113,9 +115,9 @@ void RoutineScheduler::Resume(RoutineHandle handle) {
             try {
                 std::rethrow_exception(error);
             } catch (const std::exception& e) {
-                Log::Exception(e, entry->owner);
+                Log::Exception(e, ResolveHandle(entry->owner));
             } catch (...) {
-                Log::Exception("Unknown failure in a routine", entry->owner);
+                Log::Exception("Unknown failure in a routine", ResolveHandle(entry->owner));
             }
         }
         Finish(handle);
@@ -137,15 +139,37 @@ void RoutineScheduler::Finish(RoutineHandle handle) {
 void RoutineScheduler::Release(RoutineHandle handle) {
     Entry* entry = Find(handle);
     if (!entry) return;
+    // What it runs nested is part of it and ends with it, however deep.
+    if (const RoutineHandle nested = entry->nested) {
+        Stop(nested);
+        entry = Find(handle);
+        if (!entry) return;
+    }
     auto coroutine = entry->handle;
-    Component* owner = entry->owner;
+    auto* owner = static_cast<Component*>(ResolveHandle(entry->owner));
     entry->live = false;
     entry->handle = {};
-    entry->owner = nullptr;
+    entry->owner = {};
+    entry->nested = {};
     entry->waiters.clear();
     _free.push_back(handle.slot);
-    std::erase(owner->_routines, handle);
+    if (owner) std::erase(owner->_routines, handle);
     coroutine.destroy();
+}
+
+bool RoutineScheduler::RunNested(RoutineHandle caller, Routine routine) {
+    Entry* entry = Find(caller);
+    auto* owner = entry ? static_cast<Component*>(ResolveHandle(entry->owner)) : nullptr;
+    if (!owner) return false;
+    const RoutineHandle child = Start(*owner, std::move(routine));
+    // The start ran the nested body, which may have stopped the caller or moved the table.
+    entry = Find(caller);
+    if (!entry) return true;
+    Entry* nested = Find(child);
+    if (!nested || nested->stopRequested) return entry->stopRequested;
+    entry->nested = child;
+    nested->waiters.push_back(caller);
+    return true;
 }
 
 void RoutineScheduler::Stop(RoutineHandle handle) {
@@ -273,7 +297,7 @@ void RoutineScheduler::RunFramePass(std::uint64_t frame, double scaledTime, doub
             ready = Ready(w, frame, scaledTime, realTime);
         } catch (const std::exception& e) {
             Entry* entry = w.task ? nullptr : Find(w.routine);
-            Log::Exception(e, entry ? entry->owner : nullptr);
+            Log::Exception(e, entry ? ResolveHandle(entry->owner) : nullptr);
             if (entry) Stop(w.routine);
             if (w.task) w.task->Cancel();
             continue;
@@ -347,13 +371,8 @@ Routine::~Routine() {
     if (_handle) _handle.destroy();
 }
 
-RoutineAwaiter Routine::operator co_await() && {
-    auto* owner = static_cast<Component*>(ResolveHandle(CurrentOwner()));
-    if (!owner) {
-        Log::Error("A nested routine needs an owning component.");
-        return RoutineAwaiter{};
-    }
-    return RoutineAwaiter{World::Current().Routines().Start(*owner, std::move(*this))};
+bool Routine::promise_type::RunNested(Routine routine) {
+    return World::Current().Routines().RunNested(self, std::move(routine));
 }
 
 bool RoutineAwaiter::await_ready() const noexcept { return !World::Current().Routines().IsRunning(target); }

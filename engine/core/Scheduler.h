@@ -1,5 +1,8 @@
 #pragma once
 // Keeps every suspended routine and task and resumes them at their point of the frame loop.
+// Owned by the World, main thread only. Routines know their owner by weak handle only, so a
+// step that frees the owner while one of its routines runs leaves nothing dangling: the
+// routine ends at its next wait.
 
 #include "engine/core/Routine.h"
 #include "engine/core/Wait.h"
@@ -34,6 +37,9 @@ public:
     void ParkRoutine(RoutineHandle routine, const WaitSpec& spec);
     // Parks a routine until another one ends.
     void ParkRoutineOn(RoutineHandle routine, RoutineHandle target);
+    // Starts a routine nested in the caller, on the caller's owner, and parks the caller until it
+    // ends; false when the caller goes on at once (the nested one ended, or could not start).
+    bool RunNested(RoutineHandle caller, Routine routine);
     // Parks a task coroutine on a wait object (called from the task's promise).
     void ParkTask(const std::shared_ptr<TaskCoreBase>& task, std::coroutine_handle<> handle, const WaitSpec& spec);
     // Resumes a task coroutine now, or cancels it when its owner is gone.

@@ -41,10 +41,15 @@ SceneObject& World::PlaceObject(std::string name, SceneObject* parent, bool acti
     auto object = std::make_unique<SceneObject>(*this, std::move(name));
     SceneObject& ref = *object;
     ref._ownActive = active;
+    if (parent && parent->_retired) {
+        // It goes with its parent and never runs.
+        ref._retired = true;
+        Log::Warning("An object was created under an object that is being destroyed; it will not run.", &ref);
+    }
     if (parent) {
         ref._parent = parent;
         parent->_children.push_back(std::move(object));
-        ref._activeInTree = active && parent->_activeInTree;
+        ref._activeInTree = active && parent->_activeInTree && !ref._retired;
     } else {
         ref._scene = _activeScene;
         _activeScene->_roots.push_back(std::move(object));
@@ -148,29 +153,56 @@ template <class F> void World::CallStep(Component& component, F&& step) {
 }
 
 void World::AddRunning(Component& component) {
-    if (component._runIndex >= 0) return;
-    component._runIndex = static_cast<int>(_running.size());
-    _running.push_back(&component);
+    if (component._runIndex != Component::NotRunning) return;
+    component._order = component.ExecutionOrder();
+    // Inserting would shift the pass that runs now; those enabled during it run from the next.
+    if (_iterating > 0) {
+        component._runIndex = Component::RunPending;
+        _runPending.push_back(&component);
+        return;
+    }
+    InsertRunning(component);
+}
+
+void World::InsertRunning(Component& component) {
+    // After every component of a lower or equal order, so equal orders keep enable order.
+    const auto at = std::upper_bound(_running.begin(), _running.end(), component._order,
+                                     [](int order, const Component* c) { return order < c->_order; });
+    const auto index = static_cast<std::size_t>(at - _running.begin());
+    _running.insert(at, &component);
+    for (std::size_t i = index; i < _running.size(); ++i) _running[i]->_runIndex = static_cast<int>(i);
 }
 
 void World::RemoveRunning(Component& component) {
-    if (component._runIndex < 0) return;
-    _running[static_cast<std::size_t>(component._runIndex)] = nullptr;
-    component._runIndex = -1;
-    _runningHoles = true;
+    if (component._runIndex == Component::NotRunning) return;
+    if (component._runIndex == Component::RunPending) {
+        std::erase(_runPending, &component);
+    } else {
+        _running[static_cast<std::size_t>(component._runIndex)] = nullptr;
+        _runningHoles = true;
+    }
+    component._runIndex = Component::NotRunning;
     if (_iterating == 0) CompactRunning();
 }
 
 void World::CompactRunning() {
-    if (!_runningHoles) return;
-    std::size_t kept = 0;
-    for (Component* c : _running) {
-        if (!c) continue;
-        c->_runIndex = static_cast<int>(kept);
-        _running[kept++] = c;
+    if (_runningHoles) {
+        std::size_t kept = 0;
+        for (Component* c : _running) {
+            if (!c) continue;
+            c->_runIndex = static_cast<int>(kept);
+            _running[kept++] = c;
+        }
+        _running.resize(kept);
+        _runningHoles = false;
     }
-    _running.resize(kept);
-    _runningHoles = false;
+    for (Component* c : _runPending) InsertRunning(*c);
+    _runPending.clear();
+}
+
+void World::Forget(Component& component) {
+    RemoveRunning(component);
+    _routines.StopAll(component);
 }
 
 void World::RunCreation(Component& component) {
@@ -286,7 +318,8 @@ void World::ProcessDestroys() {
     if (!_delayedDestroy.empty()) {
         for (std::size_t i = 0; i < _delayedDestroy.size();) {
             if (_delayedDestroy[i].due <= _time.scaledSinceStart + 1e-6) {
-                if (auto* o = dynamic_cast<SceneObject*>(ResolveHandle(_delayedDestroy[i].object))) Destroy(*o);
+                // Only objects are queued here, so whatever the id still names is one.
+                if (auto* o = static_cast<SceneObject*>(ResolveHandle(_delayedDestroy[i].object))) Destroy(*o);
                 _delayedDestroy.erase(_delayedDestroy.begin() + static_cast<std::ptrdiff_t>(i));
             } else {
                 ++i;
@@ -297,25 +330,33 @@ void World::ProcessDestroys() {
     for (std::size_t i = 0; i < _pendingDestroy.size(); ++i) {
         EngineObject* target = ResolveHandle(_pendingDestroy[i]);
         if (!target) continue;
-        if (auto* object = dynamic_cast<SceneObject*>(target))
-            DestroyNow(*object);
-        else if (auto* component = dynamic_cast<Component*>(target))
-            DestroyNow(*component);
+        if (target->IsSceneObject())
+            DestroyNow(*static_cast<SceneObject*>(target));
+        else
+            DestroyNow(*static_cast<Component*>(target));
     }
     _pendingDestroy.clear();
 }
 
 void World::RetireComponent(Component& component) {
-    if (component._runIndex >= 0) RunDisable(component);
+    // Once only, even when a step destroys the same tree again from inside its own destruction.
+    if (component._retireStepsDone) return;
+    component._retireStepsDone = true;
+    component._retired = true;
+    const HandleId id = component.Id();
+    if (component._runIndex != Component::NotRunning) RunDisable(component);
+    if (ResolveHandle(id) != &component) return;
     _routines.StopAll(component);
     if (component._created) CallStep(component, [&] { component.DestroyStep(); });
+    if (ResolveHandle(id) != &component) return;
     _routines.StopAll(component); // a destroy step may have started one
 }
 
-void World::RetireTree(SceneObject& object) {
-    for (WorldSystem* system : _systems) system->OnObjectDestroyed(*this, object);
-    for (std::size_t i = 0; i < object._components.size(); ++i) RetireComponent(*object._components[i]);
-    for (std::size_t i = 0; i < object._children.size(); ++i) RetireTree(*object._children[i]);
+void World::MarkRetired(SceneObject& object, std::vector<HandleId>& tree) {
+    object._retired = true;
+    tree.push_back(object.Id());
+    for (auto& component : object._components) component->_retired = true;
+    for (auto& child : object._children) MarkRetired(*child, tree);
 }
 
 void World::DetachAndFree(SceneObject& object) {
@@ -331,16 +372,27 @@ void World::DetachAndFree(SceneObject& object) {
 void World::DestroyNow(SceneObject& object) {
     const HandleId id = object.Id();
     object._destroyRequested = true;
-    RetireTree(object);
-    // A step may have destroyed or moved the object meanwhile.
-    if (auto* still = dynamic_cast<SceneObject*>(ResolveHandle(id))) DetachAndFree(*still);
+    // The whole subtree is marked before any step runs, so no step can bring a part of it back
+    // or shift what is visited next; the steps then follow this snapshot in hierarchy order.
+    std::vector<HandleId> tree;
+    MarkRetired(object, tree);
+    for (HandleId member : tree) {
+        auto* o = static_cast<SceneObject*>(ResolveHandle(member));
+        if (!o) continue;
+        for (WorldSystem* system : _systems) system->OnObjectDestroyed(*this, *o);
+        for (std::size_t i = 0; ResolveHandle(member) == o && i < o->_components.size(); ++i)
+            RetireComponent(*o->_components[i]);
+    }
+    // A step may have freed the object meanwhile. A child that moved out of the tree during the
+    // steps is no longer below it and lives on.
+    if (auto* still = static_cast<SceneObject*>(ResolveHandle(id))) DetachAndFree(*still);
 }
 
 void World::DestroyNow(Component& component) {
     const HandleId id = component.Id();
     component._destroyRequested = true;
     RetireComponent(component);
-    auto* still = dynamic_cast<Component*>(ResolveHandle(id));
+    auto* still = static_cast<Component*>(ResolveHandle(id));
     if (!still) return;
     auto& list = still->_owner->_components;
     auto it = std::find_if(list.begin(), list.end(),

@@ -1,8 +1,12 @@
 #pragma once
-// The world: every loaded scene, the clocks, the frame loop and deferred destruction.
+// The world: every loaded scene, the clocks, the frame loop and deferred destruction. One at a
+// time, created and stepped on the main thread (Post is the one call safe from other threads).
 // Each frame runs, in this order: platform events; physics steps; frame steps, routines,
 // task delays and the main-thread queue; animation; late-frame steps; rendering and the
-// end-of-frame waits; deferred destruction.
+// end-of-frame waits; deferred destruction. Step passes run components by their execution
+// order (Component::ExecutionOrder), then in enable order.
+// Destroying an object marks its whole subtree retired before any step runs; each component
+// then gets its disable and destroy steps once, and nothing retired is enabled again.
 
 #include "engine/core/Backend.h"
 #include "engine/core/Scene.h"
@@ -122,8 +126,10 @@ private:
 
     SceneObject& PlaceObject(std::string name, SceneObject* parent, bool active);
     void AddRunning(Component& component);
+    void InsertRunning(Component& component);
     void RemoveRunning(Component& component);
     void CompactRunning();
+    void Forget(Component& component);
     void RunCreation(Component& component);
     void RunEnable(Component& component);
     void RunDisable(Component& component);
@@ -134,7 +140,7 @@ private:
     void ProcessDestroys();
     void DestroyNow(SceneObject& object);
     void DestroyNow(Component& component);
-    void RetireTree(SceneObject& object);
+    void MarkRetired(SceneObject& object, std::vector<HandleId>& tree);
     void RetireComponent(Component& component);
     void DetachAndFree(SceneObject& object);
 
@@ -146,7 +152,10 @@ private:
     Scene* _activeScene = nullptr;
     std::vector<WorldSystem*> _systems;
 
+    // Enabled components by execution order, then enable order; holes while a pass runs.
     std::vector<Component*> _running;
+    // Enabled during a pass; they join _running when the outermost pass ends.
+    std::vector<Component*> _runPending;
     int _iterating = 0;
     bool _runningHoles = false;
 

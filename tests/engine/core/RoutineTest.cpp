@@ -63,6 +63,35 @@ TEST(CoreRoutines, EachWaitKindResumesAtItsFrame) {
     }
 }
 
+// A frame step comes just before the frame's routine pass; a wait made in it must not end in
+// that same pass.
+TEST(CoreRoutines, WaitsMadeDuringAFrameStepResumeInTheNextFrame) {
+    struct Starter : engine::Component {
+        ENGINE_TYPE_NAME("Tests.FrameStepStarter")
+    public:
+        std::function<engine::WaitAwaiter()> wait;
+        std::vector<std::uint64_t> resumedAt;
+        void FrameStep() override {
+            if (GetWorld().FrameCount() != 2) return;
+            StartRoutine([](Starter& self) -> engine::Routine {
+                co_await self.wait();
+                self.resumedAt.push_back(self.GetWorld().FrameCount());
+            }(*this));
+        }
+    };
+    const WaitCase cases[] = {
+        {"next frame", [] { return engine::NextFrame(); }, {3}},
+        {"zero seconds", [] { return engine::WaitSeconds(0); }, {3}},
+    };
+    for (const auto& c : cases) {
+        TestWorld world;
+        auto& starter = world.Object().Attach<Starter>();
+        starter.wait = c.wait;
+        world.StepFrames(4);
+        EXPECT_EQ(starter.resumedAt, c.frames) << c.name;
+    }
+}
+
 TEST(CoreRoutines, StartRunsSynchronouslyUpToTheFirstWait) {
     TestWorld world;
     std::vector<std::string> log;

@@ -5,8 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -86,16 +87,21 @@ TEST_F(FrameworkDispatcher, EnqueueAsyncCompletesAfterTheActionOrFailsWithIt) {
 
 TEST_F(FrameworkDispatcher, APostFromAnotherThreadWaitsForTheDrainToEnd) {
     std::thread poster;
-    std::atomic<bool> posted{false};
-    bool postedDuringDrain = true;
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool posted = false;
+    bool postedDuringDrain = false;
     MainThreadDispatcher::Enqueue([&] {
         poster = std::thread([&] {
             MainThreadDispatcher::Enqueue([&] { journal.push_back("from another thread"); });
+            std::lock_guard lock(mutex);
             posted = true;
+            changed.notify_all();
         });
-        // Ample time for an unguarded post to get through.
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        postedDuringDrain = posted.load();
+        // Woken the moment an unguarded post gets through; a guarded one cannot get through
+        // before the drain ends, so only then does the deadline pass.
+        std::unique_lock lock(mutex);
+        postedDuringDrain = changed.wait_for(lock, std::chrono::milliseconds(500), [&] { return posted; });
     });
 
     world.StepFrames(1);

@@ -146,7 +146,6 @@ TEST_F(GameLogicTest, DeathDisablesTheCatAndPausesSoundsAfter200MsOfRealTime) {
     EXPECT_TRUE(audio.empty());
     world.StepFrames(1);
     EXPECT_EQ(audio, (std::vector<bool>{true}));
-    EXPECT_GT(engine::Time::Scale(), -1.0f);
 }
 
 TEST_F(GameLogicTest, DeathLeavesTheTimeScaleAlone) {
