@@ -93,7 +93,7 @@ TEST(ComponentListTest, PassToleratesChangesMadeByTheVisitedItems) {
     }
 }
 
-TEST(ComponentListTest, ItemJoiningDuringAPassWaitsForTheNextAndNestedPassesCompactOnceDone) {
+TEST(ComponentListTest, ItemJoiningDuringAPassWaitsForTheNextPassAndNestedPassesCompactOnceDone) {
     Item a{'a'}, b{'b'}, late{'l'};
     ComponentList<Item> list;
     list.Add(a);
@@ -109,8 +109,8 @@ TEST(ComponentListTest, ItemJoiningDuringAPassWaitsForTheNextAndNestedPassesComp
             });
         }
     });
-    EXPECT_EQ(outer, "a");
-    EXPECT_EQ(inner, "ab");
+    EXPECT_EQ(outer, "a") << "b left during the inner pass; late joined during the outer one";
+    EXPECT_EQ(inner, "abl") << "a pass begun after late joined sees it";
     EXPECT_EQ(Names(list), "al");
 }
 

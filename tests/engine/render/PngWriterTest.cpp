@@ -1,6 +1,6 @@
 // Screenshots: a read-back image (bottom row first) written as a PNG (top row first).
 
-#include "engine/backend/sdl/PngWriter.h"
+#include "engine/render/PngWriter.h"
 
 #include <gtest/gtest.h>
 
