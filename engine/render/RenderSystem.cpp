@@ -11,8 +11,8 @@
 #include "engine/render/RenderMath.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/SceneLighting.h"
-#include "engine/render/ScreenGlitch.h"
 #include "engine/render/Screen.h"
+#include "engine/render/ScreenGlitch.h"
 
 #include <algorithm>
 
