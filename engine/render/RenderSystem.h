@@ -14,7 +14,6 @@
 
 #include <functional>
 #include <memory>
-#include <vector>
 
 namespace engine::render {
 
@@ -48,6 +47,7 @@ public:
     // Asks for a picture of the frame being made: completed at the end of this frame by whichever
     // render system draws it (see FrameCapture).
     static std::shared_ptr<const FrameCapture> CaptureFrame();
+
     // The frame last built; its mesh and material pointers are valid only until the world changes.
     const RenderFrame& Frame() const { return _frame; }
 
