@@ -126,7 +126,7 @@ void AddEye(Model& cat, int head, const Materials& m, const char* name, const ch
     // of sight; a blink scales it to (1, 1, 1).
     const int eyelid =
         cat.AddNode(lid, eye, {0.0f, 0.048f, -0.036f}, Quaternion::Identity, {1.0f, 0.02f, 0.3f});
-    cat.AddMesh(eyelid, lid, {{m.fur, Ellipsoid({0.0f, -0.048f, 0.036f}, {0.049f, 0.058f, 0.036f}, 10, 4)}});
+    cat.AddMesh(eyelid, lid, {{m.fur, Ellipsoid({0.0f, -0.048f, 0.036f}, {0.05f, 0.06f, 0.046f}, 10, 6)}});
 }
 
 void AddEar(Model& cat, int head, const Materials& m, const char* name, float side) {

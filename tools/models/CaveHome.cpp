@@ -41,13 +41,17 @@ float CeilingAt(float x, float z) {
 
 // A profile swept round the Z axis from the mouth back to the closed end, turned inward.
 Geometry Vault() {
+    // Rows evenly spaced round the ellipse rather than along Z, so the back wall gets as many as
+    // the sides and does not close in one fan.
     std::vector<Vector2> profile;
     const int rows = 11;
+    const float front = std::acos((Mouth - VaultCentre) / VaultLength);
     for (int j = 0; j <= rows; ++j) {
-        const float s = (Mouth - Back) * static_cast<float>(j) / rows; // 0 at the mouth
-        profile.push_back({j == rows ? 0.0f : VaultFraction(Mouth - s), s});
+        const float v = front + (3.14159265f - front) * static_cast<float>(j) / rows;
+        const float z = VaultCentre + VaultLength * std::cos(v);
+        profile.push_back({j == rows ? 0.0f : std::sin(v), Mouth - z});
     }
-    LatheOptions options = Faceted(22, 11, 0.07f, 0.35f);
+    LatheOptions options = Faceted(22, 11, 0.07f, 0.2f);
     // The lathe's +Y becomes -Z (into the cave); its +Z becomes +Y.
     const Quaternion intoCave = Quaternion::AngleAxis(-90.0f, Vector3::Right);
     Geometry shell =
@@ -139,6 +143,12 @@ Geometry Boulders() {
         rocks.push_back(
             Transformed(std::move(rock), {x, Floor - 0.2f, z}, Tilt(12.0f, 90.0f * static_cast<float>(i))));
     }
+    // A heap against the back wall, over the point where the vault closes: x, z and size.
+    const Vector3 heap[] = {{-0.8f, -15.6f, 0.8f}, {0.7f, -15.5f, 0.7f}, {0.0f, -16.0f, 1.1f}};
+    for (const Vector3& h : heap) {
+        Geometry rock = Rock(h.z, h.z * 1.3f, 7, 3, random.NextBits(), 0.18f, false);
+        rocks.push_back(Transformed(std::move(rock), {h.x, Floor - 0.3f, h.y}, Tilt(8.0f, 40.0f * h.x)));
+    }
     return Merged(rocks);
 }
 
@@ -192,7 +202,7 @@ Model MakeCaveHome() {
     cave.AddNode("Slot_Lamp", slots, {2.9f, Floor, -12.4f});
     cave.AddNode("Slot_Plant", slots, {-4.1f, Floor, -7.4f});
     cave.AddNode("Slot_ScratchingPost", slots, {3.9f, Floor, -9.0f});
-    cave.AddNode("Slot_FishBowl", slots, {-1.2f, Floor, -14.2f});
+    cave.AddNode("Slot_FishBowl", slots, {-1.4f, Floor, -13.6f});
     return cave;
 }
 

@@ -121,7 +121,15 @@ bool StageCat(World& world, const Model& cat, const std::string& view, std::stri
         error = "the cat has no view " + view + " (front, side, back, top, face)";
         return false;
     }
-    Instantiate(world, cat, nullptr);
+    SceneObject& root = Instantiate(world, cat, nullptr);
+    if (view == "face") {
+        // Close up, with the lids shut on one eye and the body fully breathed in, to judge both.
+        for (auto* part : root.FindAllInChildren<engine::render::BlendShapeRenderer>())
+            for (int i = 0; i < part->BlendShapeCount(); ++i)
+                part->SetBlendShapeWeight(i, 100.0f);
+        for (auto* holder : root.FindAllInChildren<engine::render::MeshHolder>())
+            if (holder->Owner().Name() == "EyelidLeft") holder->GetTransform().SetLocalScale(Vector3::One);
+    }
     Light(world, found->second.first, found->second.second,
           {{1.0f, 0.9f, 0.8f}, {-0.6f, 1.0f, 1.0f}, CaveLook.ambient, false});
     return true;

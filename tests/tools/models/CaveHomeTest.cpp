@@ -41,9 +41,9 @@ TEST_F(CaveModel, VaultFacesInward) {
         const Vector3& a = g.positions[g.indices[i]];
         const Vector3 face =
             Vector3::Cross(g.positions[g.indices[i + 1]] - a, g.positions[g.indices[i + 2]] - a);
-        const Vector3 axis{0.0f, 4.0f, a.z}; // the vault's centre line at that depth
+        const Vector3 middle{0.0f, 4.0f, -6.0f}; // inside the vault, which is convex
         ++triangles;
-        if (Vector3::Dot(face, axis - a) > 0.0f) ++inward;
+        if (Vector3::Dot(face, middle - a) > 0.0f) ++inward;
     }
     EXPECT_EQ(inward, triangles);
 }
