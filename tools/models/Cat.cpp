@@ -2,6 +2,7 @@
 // so clips turn and scale nodes: legs swing from pivots at their tops, the tail's five segments
 // each hang from the one before, eyelids scale down over the eyes for blinks.
 
+#include "CatClips.h"
 #include "Recipes.h"
 #include "Shapes.h"
 
@@ -207,6 +208,7 @@ Model MakeCat() {
     AddLeg(cat, body, m, "LegBackLeft", {-0.088f, -0.03f, -0.18f});
     AddLeg(cat, body, m, "LegBackRight", {0.088f, -0.03f, -0.18f});
     AddTail(cat, body, m);
+    AddCatClips(cat);
     return cat;
 }
 

@@ -26,33 +26,43 @@ class BufferWriter {
 public:
     explicit BufferWriter(tinygltf::Model& gltf) : _gltf(gltf) { _gltf.buffers.emplace_back(); }
 
-    int Vec3(const std::vector<Vector3>& values, bool withBounds) {
+    // Floats `width` to an element; with bounds, each component's least and greatest value too.
+    // Vertex data goes in a view meant for vertex buffers, animation data in a plain one.
+    int Floats(const std::vector<float>& flat, int width, bool withBounds, bool vertices = true) {
+        static const int Types[] = {0, TINYGLTF_TYPE_SCALAR, TINYGLTF_TYPE_VEC2, TINYGLTF_TYPE_VEC3,
+                                    TINYGLTF_TYPE_VEC4};
+        const std::size_t count = flat.size() / static_cast<std::size_t>(width);
+        tinygltf::Accessor accessor =
+            Accessor(flat.data(), flat.size() * sizeof(float), vertices ? TINYGLTF_TARGET_ARRAY_BUFFER : 0,
+                     TINYGLTF_COMPONENT_TYPE_FLOAT, Types[width], count);
+        if (withBounds) {
+            accessor.minValues.assign(static_cast<std::size_t>(width), std::numeric_limits<double>::max());
+            accessor.maxValues.assign(static_cast<std::size_t>(width), -std::numeric_limits<double>::max());
+            for (std::size_t i = 0; i < flat.size(); ++i) {
+                double& low = accessor.minValues[i % static_cast<std::size_t>(width)];
+                double& high = accessor.maxValues[i % static_cast<std::size_t>(width)];
+                low = std::min(low, static_cast<double>(flat[i]));
+                high = std::max(high, static_cast<double>(flat[i]));
+            }
+        }
+        return Add(std::move(accessor));
+    }
+
+    // Points, normals and deltas, mirrored into glTF's coordinates.
+    int Vec3(const std::vector<Vector3>& values, bool withBounds, bool vertices = true) {
         std::vector<float> flat;
-        Vector3 low{std::numeric_limits<float>::max(), std::numeric_limits<float>::max(),
-                    std::numeric_limits<float>::max()};
-        Vector3 high = -low;
         for (const Vector3& raw : values) {
             const Vector3 v = ToGltf(raw);
             flat.insert(flat.end(), {v.x, v.y, v.z});
-            low = {std::min(low.x, v.x), std::min(low.y, v.y), std::min(low.z, v.z)};
-            high = {std::max(high.x, v.x), std::max(high.y, v.y), std::max(high.z, v.z)};
         }
-        tinygltf::Accessor accessor =
-            Accessor(flat.data(), flat.size() * sizeof(float), TINYGLTF_TARGET_ARRAY_BUFFER,
-                     TINYGLTF_COMPONENT_TYPE_FLOAT, TINYGLTF_TYPE_VEC3, values.size());
-        if (withBounds) {
-            accessor.minValues = Doubles({low.x, low.y, low.z});
-            accessor.maxValues = Doubles({high.x, high.y, high.z});
-        }
-        return Add(std::move(accessor));
+        return Floats(flat, 3, withBounds, vertices);
     }
 
     int Vec2(const std::vector<Vector2>& values) {
         std::vector<float> flat;
         for (const Vector2& v : values)
             flat.insert(flat.end(), {v.x, 1.0f - v.y});
-        return Add(Accessor(flat.data(), flat.size() * sizeof(float), TINYGLTF_TARGET_ARRAY_BUFFER,
-                            TINYGLTF_COMPONENT_TYPE_FLOAT, TINYGLTF_TYPE_VEC2, values.size()));
+        return Floats(flat, 2, false);
     }
 
     // Triangles with their winding reversed, as 16-bit indices when they fit.
@@ -78,7 +88,7 @@ private:
         view.buffer = 0;
         view.byteOffset = buffer.size();
         view.byteLength = bytes;
-        view.target = target;
+        if (target != 0) view.target = target;
         const auto* begin = static_cast<const unsigned char*>(data);
         buffer.insert(buffer.end(), begin, begin + bytes);
         _gltf.bufferViews.push_back(view);
@@ -172,6 +182,48 @@ tinygltf::Node NodeOf(const NodeDef& def) {
     return node;
 }
 
+tinygltf::Animation AnimationOf(const Clip& clip, BufferWriter& buffers) {
+    tinygltf::Animation animation;
+    animation.name = clip.name;
+    for (const Channel& channel : clip.channels) {
+        tinygltf::AnimationSampler sampler;
+        sampler.interpolation = channel.step ? "STEP" : "LINEAR";
+        sampler.input = buffers.Floats(channel.times, 1, true, false);
+        std::vector<float> flat;
+        const char* path = "rotation";
+        switch (channel.property) {
+        case Channel::Property::Translation:
+            path = "translation";
+            sampler.output = buffers.Vec3(channel.vectors, false, false);
+            break;
+        case Channel::Property::Scale:
+            path = "scale";
+            for (const Vector3& v : channel.vectors)
+                flat.insert(flat.end(), {v.x, v.y, v.z});
+            sampler.output = buffers.Floats(flat, 3, false, false);
+            break;
+        case Channel::Property::Rotation:
+            for (const Quaternion& q : channel.rotations)
+                flat.insert(flat.end(), {q.x, -q.y, -q.z, q.w});
+            sampler.output = buffers.Floats(flat, 4, false, false);
+            break;
+        case Channel::Property::Weights:
+            path = "weights";
+            for (float w : channel.weights)
+                flat.push_back(w / 100.0f);
+            sampler.output = buffers.Floats(flat, 1, false, false);
+            break;
+        }
+        animation.samplers.push_back(std::move(sampler));
+        tinygltf::AnimationChannel target;
+        target.sampler = static_cast<int>(animation.samplers.size()) - 1;
+        target.target_node = channel.node;
+        target.target_path = path;
+        animation.channels.push_back(std::move(target));
+    }
+    return animation;
+}
+
 } // namespace
 
 std::vector<std::uint8_t> GlbBytes(const Model& model) {
@@ -185,6 +237,8 @@ std::vector<std::uint8_t> GlbBytes(const Model& model) {
         gltf.meshes.push_back(MeshOf(mesh, buffers));
     for (const NodeDef& node : model.nodes)
         gltf.nodes.push_back(NodeOf(node));
+    for (const Clip& clip : model.clips)
+        gltf.animations.push_back(AnimationOf(clip, buffers));
     tinygltf::Scene scene;
     scene.name = model.name;
     scene.nodes = {0};

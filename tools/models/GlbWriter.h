@@ -7,8 +7,9 @@
 // Y up, +Z forward. The model is built in engine coordinates and written mirrored in X: a point
 // or normal (x, y, z) becomes (-x, y, z), so does a translation and a morph delta; a rotation
 // quaternion (x, y, z, w) becomes (x, -y, -z, w); every triangle's winding is reversed so its
-// front stays its front; texture v becomes 1 - v (glTF's images start at the top). The engine's
-// importer applies the inverse of each.
+// front stays its front; texture v becomes 1 - v (glTF's images start at the top). Clips' keys
+// follow the same rules; their morph weights go from the engine's percent to glTF's fractions.
+// The engine's importer applies the inverse of each.
 
 #include "Model.h"
 

@@ -97,6 +97,13 @@ const char* ShaderKindName(ShaderKind kind) {
     return "lit";
 }
 
+float Clip::Length() const {
+    float length = 0.0f;
+    for (const Channel& channel : channels)
+        if (!channel.times.empty()) length = std::max(length, channel.times.back());
+    return length;
+}
+
 int MeshDef::TriangleCount() const {
     int count = 0;
     for (const Submesh& submesh : submeshes)

@@ -85,11 +85,33 @@ struct NodeDef {
     std::vector<int> children;
 };
 
+// One animated property of one node over time: translation, rotation or scale keys, or the
+// node's mesh's morph-target weights (one value per target and key, in percent as the engine's
+// blend shapes take them; the writer turns them into glTF's fractions).
+struct Channel {
+    enum class Property { Translation, Rotation, Scale, Weights };
+    int node = 0;
+    Property property = Property::Rotation;
+    bool step = false; // hold each key until the next instead of blending
+    std::vector<float> times;
+    std::vector<Vector3> vectors;      // translation and scale keys
+    std::vector<Quaternion> rotations; // rotation keys
+    std::vector<float> weights;        // weight keys, targets × keys
+};
+
+// A named clip: every channel runs on the same clock from 0.
+struct Clip {
+    std::string name;
+    std::vector<Channel> channels;
+    float Length() const;
+};
+
 struct Model {
     std::string name; // the file's base name, "Cat"
     std::vector<MaterialDef> materials;
     std::vector<MeshDef> meshes;
     std::vector<NodeDef> nodes; // node 0 is the root
+    std::vector<Clip> clips;
 
     // Adds a node under `parent` (-1 for the root) and returns its index.
     int AddNode(std::string nodeName, int parent, const Vector3& position = Vector3::Zero,

@@ -33,7 +33,7 @@ std::shared_ptr<Material> EngineMaterial(const MaterialDef& def) {
 }
 
 void Build(World& world, const Model& model, int index, SceneObject* parent,
-           const std::vector<std::shared_ptr<Material>>& materials, SceneObject*& made) {
+           const std::vector<std::shared_ptr<Material>>& materials, std::vector<SceneObject*>& made) {
     const NodeDef& node = model.nodes[static_cast<std::size_t>(index)];
     SceneObject& object = world.CreateObject(node.name, parent);
     auto& transform = object.GetTransform();
@@ -71,7 +71,7 @@ void Build(World& world, const Model& model, int index, SceneObject* parent,
         renderer->SetSharedMaterials(std::move(used));
         renderer->outlined = outlined;
     }
-    if (!made) made = &object;
+    made[static_cast<std::size_t>(index)] = &object;
     for (int child : node.children)
         Build(world, model, child, &object, materials, made);
 }
@@ -115,13 +115,30 @@ bool StageCat(World& world, const Model& cat, const std::string& view, std::stri
         {"side", {{2.0f, 0.45f, 0.0f}, {0.0f, 0.38f, 0.0f}}},
         {"back", {{-0.8f, 0.9f, -1.6f}, {0.0f, 0.4f, 0.0f}}},
         {"top", {{0.0f, 2.2f, 0.3f}, {0.0f, 0.3f, 0.0f}}},
+        {"sit", {{1.9f, 0.5f, 0.6f}, {0.0f, 0.35f, 0.0f}}},
+        {"trot", {{1.9f, 0.5f, 0.6f}, {0.0f, 0.35f, 0.0f}}},
         {"face", {{0.2f, 0.62f, 0.95f}, {0.0f, 0.52f, 0.3f}}}};
     const auto found = views.find(view);
     if (found == views.end()) {
-        error = "the cat has no view " + view + " (front, side, back, top, face)";
+        error = "the cat has no view " + view + " (front, side, back, top, face, sit, trot)";
         return false;
     }
-    SceneObject& root = Instantiate(world, cat, nullptr);
+    std::vector<SceneObject*> parts;
+    SceneObject& root = Instantiate(world, cat, nullptr, &parts);
+    // A clip's pose: the last key of sitting, a quarter into the trot.
+    for (const Clip& clip : cat.clips)
+        if ((view == "sit" && clip.name == "Sit") || (view == "trot" && clip.name == "Trot"))
+            for (const Channel& channel : clip.channels) {
+                const std::size_t key =
+                    clip.name == "Sit" ? channel.times.size() - 1 : channel.times.size() / 4;
+                auto& transform = parts[static_cast<std::size_t>(channel.node)]->GetTransform();
+                if (channel.property == Channel::Property::Rotation)
+                    transform.SetLocalRotation(channel.rotations[key]);
+                if (channel.property == Channel::Property::Translation)
+                    transform.SetLocalPosition(channel.vectors[key]);
+                if (channel.property == Channel::Property::Scale)
+                    transform.SetLocalScale(channel.vectors[key]);
+            }
     if (view == "face") {
         // Close up, with the lids shut on one eye and the body fully breathed in, to judge both.
         for (auto* part : root.FindAllInChildren<engine::render::BlendShapeRenderer>())
@@ -258,13 +275,15 @@ std::shared_ptr<engine::render::Mesh> EngineMesh(const MeshDef& def) {
     return mesh;
 }
 
-SceneObject& Instantiate(World& world, const Model& model, SceneObject* parent) {
+SceneObject& Instantiate(World& world, const Model& model, SceneObject* parent,
+                         std::vector<SceneObject*>* objects) {
     std::vector<std::shared_ptr<Material>> materials;
     for (const MaterialDef& def : model.materials)
         materials.push_back(EngineMaterial(def));
-    SceneObject* root = nullptr;
-    Build(world, model, 0, parent, materials, root);
-    return *root;
+    std::vector<SceneObject*> made(model.nodes.size(), nullptr);
+    Build(world, model, 0, parent, materials, made);
+    if (objects) *objects = made;
+    return *made[0];
 }
 
 bool Stage(World& world, const Recipe& recipe, const std::string& view, std::string& error) {

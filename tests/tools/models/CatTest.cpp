@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 namespace models {
 namespace {
 
@@ -89,6 +92,50 @@ TEST_F(CatModel, BreathingMovesTheBodyByAtMostThreeHundredthsAtSixtyPercent) {
         EXPECT_GT(largest, 0.015f) << body.targetNames[t] << " moves visibly";
         if (t == 0) {
             EXPECT_GT(frontLower.x, 2.0f * backUpper.x) << "Breathe swells the ribcage";
+        }
+    }
+}
+
+// Clips key only the cat's own nodes, with times from 0 that only rise; the loops end where
+// they begin, and sitting holds its pose.
+TEST_F(CatModel, ClipsLoopOrHoldAndKeyOnlyTheCatsNodes) {
+    std::vector<std::string> names;
+    for (const Clip& clip : cat.clips)
+        names.push_back(clip.name);
+    ASSERT_EQ(names, (std::vector<std::string>{"CaveIdle", "Trot", "Sit"}));
+    for (const Clip& clip : cat.clips) {
+        const bool loops = clip.name != "Sit";
+        for (const Channel& channel : clip.channels) {
+            const std::string what =
+                clip.name + " " + cat.nodes.at(static_cast<std::size_t>(channel.node)).name;
+            ASSERT_GE(channel.times.size(), 2u) << what;
+            EXPECT_EQ(channel.times.front(), 0.0f) << what;
+            EXPECT_FLOAT_EQ(channel.times.back(), clip.Length()) << what << " runs the whole clip";
+            EXPECT_TRUE(std::is_sorted(channel.times.begin(), channel.times.end(), std::less_equal<float>()))
+                << what;
+            const std::size_t keys = channel.times.size();
+            switch (channel.property) {
+            case Channel::Property::Rotation: {
+                ASSERT_EQ(channel.rotations.size(), keys) << what;
+                const Quaternion& a = loops ? channel.rotations.front() : channel.rotations[keys - 2];
+                EXPECT_NEAR(Quaternion::Angle(a, channel.rotations.back()), 0.0f, 0.05f) << what;
+                break;
+            }
+            case Channel::Property::Translation:
+            case Channel::Property::Scale: {
+                ASSERT_EQ(channel.vectors.size(), keys) << what;
+                const Vector3& a = loops ? channel.vectors.front() : channel.vectors[keys - 2];
+                EXPECT_NEAR(Vector3::Distance(a, channel.vectors.back()), 0.0f, 1e-4f) << what;
+                break;
+            }
+            case Channel::Property::Weights:
+                ASSERT_EQ(channel.weights.size(), keys * 3) << what << ": one weight per target and key";
+                for (float w : channel.weights) {
+                    EXPECT_GE(w, 0.0f) << what;
+                    EXPECT_LE(w, 60.0f + 1e-4f) << what << ": subtle";
+                }
+                break;
+            }
         }
     }
 }

@@ -66,6 +66,17 @@ Model Tiny() {
         {{0.0f, 0.0f, 0.0f}, {0.25f, 0.0f, 0.0f}, {0.0f, 0.0f, 0.0f}}};
     (void)mesh;
     model.AddNode("Point", child, {-0.5f, 0.0f, 0.0f});
+    Channel turn;
+    turn.node = child;
+    turn.step = true;
+    turn.times = {0.0f, 0.5f};
+    turn.rotations = {Quaternion::Identity, Quaternion::AngleAxis(90.0f, Vector3::Up)};
+    Channel weights;
+    weights.node = child;
+    weights.property = Channel::Property::Weights;
+    weights.times = {0.0f, 1.0f};
+    weights.weights = {0.0f, 50.0f};
+    model.clips.push_back({"Wave", {turn, weights}});
     return model;
 }
 
@@ -122,6 +133,29 @@ TEST(GlbWriter, CarriesTheImportersExtrasAndNamedMorphTargets) {
               (std::vector<float>{0.0f, 0.0f, 0.0f, -0.25f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f}));
 }
 
+TEST(GlbWriter, ClipsKeepTheirKeysMirroredAndWeightsAsFractions) {
+    const tinygltf::Model gltf = Read(GlbBytes(Tiny()));
+    ASSERT_EQ(gltf.animations.size(), 1u);
+    const tinygltf::Animation& clip = gltf.animations[0];
+    EXPECT_EQ(clip.name, "Wave");
+    ASSERT_EQ(clip.channels.size(), 2u);
+    EXPECT_EQ(clip.channels[0].target_node, 1);
+    EXPECT_EQ(clip.channels[0].target_path, "rotation");
+    EXPECT_EQ(clip.channels[1].target_path, "weights");
+    const tinygltf::AnimationSampler& turn =
+        clip.samplers.at(static_cast<std::size_t>(clip.channels[0].sampler));
+    EXPECT_EQ(turn.interpolation, "STEP");
+    EXPECT_EQ(Floats(gltf, turn.input), (std::vector<float>{0.0f, 0.5f}));
+    EXPECT_EQ(gltf.accessors[static_cast<std::size_t>(turn.input)].maxValues, std::vector<double>{0.5});
+    const Quaternion q = Quaternion::AngleAxis(90.0f, Vector3::Up);
+    EXPECT_EQ(Floats(gltf, turn.output),
+              (std::vector<float>{0.0f, -0.0f, -0.0f, 1.0f, q.x, -q.y, -q.z, q.w}));
+    const tinygltf::AnimationSampler& weights =
+        clip.samplers.at(static_cast<std::size_t>(clip.channels[1].sampler));
+    EXPECT_EQ(weights.interpolation, "LINEAR");
+    EXPECT_EQ(Floats(gltf, weights.output), (std::vector<float>{0.0f, 0.5f}));
+}
+
 // Every shipped model reads back whole, and writing it again gives the same bytes.
 TEST(GlbWriter, ShippedModelsReadBackAndRepeatToTheByte) {
     for (const Recipe& recipe : Recipes()) {
@@ -132,6 +166,7 @@ TEST(GlbWriter, ShippedModelsReadBackAndRepeatToTheByte) {
         EXPECT_EQ(gltf.nodes.size(), model.nodes.size()) << recipe.path;
         EXPECT_EQ(gltf.meshes.size(), model.meshes.size()) << recipe.path;
         EXPECT_EQ(gltf.materials.size(), model.materials.size()) << recipe.path;
+        EXPECT_EQ(gltf.animations.size(), model.clips.size()) << recipe.path;
         ASSERT_EQ(gltf.scenes.size(), 1u);
         EXPECT_EQ(gltf.scenes[0].nodes, std::vector<int>{0});
         EXPECT_EQ(gltf.asset.generator, "cave-paws-models");
