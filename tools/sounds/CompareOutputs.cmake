@@ -1,20 +1,26 @@
-# Runs the sound generator into a scratch folder and fails when any WAV it writes differs
+# Runs a content generator into a scratch folder and fails when any file it writes differs
 # from the committed one: a recipe changed without regenerating, or the output drifted.
 # cmake -DEXE=<cave-paws-sounds> -DWORK=<scratch> -DCONTENT=<content/assets/Audio> -P CompareOutputs.cmake
+# Other generators pass -DPATTERN=<*.glb> -DWHAT=<the model generator> -DREGENERATE=<command line>.
+if(NOT DEFINED PATTERN)
+  set(PATTERN *.wav)
+  set(WHAT "the sound generator")
+  set(REGENERATE "cave-paws-sounds content/assets/Audio")
+endif()
 file(REMOVE_RECURSE ${WORK})
 execute_process(COMMAND ${EXE} ${WORK} RESULT_VARIABLE result OUTPUT_QUIET)
 if(NOT result EQUAL 0)
-  message(FATAL_ERROR "the sound generator failed (${result})")
+  message(FATAL_ERROR "${WHAT} failed (${result})")
 endif()
-file(GLOB_RECURSE written RELATIVE ${WORK} ${WORK}/*.wav)
+file(GLOB_RECURSE written RELATIVE ${WORK} ${WORK}/${PATTERN})
 list(LENGTH written count)
 if(count EQUAL 0)
-  message(FATAL_ERROR "the sound generator wrote no WAV files")
+  message(FATAL_ERROR "${WHAT} wrote no ${PATTERN} files")
 endif()
 foreach(name ${written})
   execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${WORK}/${name} ${CONTENT}/${name} RESULT_VARIABLE differs)
   if(NOT differs EQUAL 0)
-    message(FATAL_ERROR "${name} differs from the committed file: run cave-paws-sounds content/assets/Audio")
+    message(FATAL_ERROR "${name} differs from the committed file: run ${REGENERATE}")
   endif()
 endforeach()
-message(STATUS "${count} generated sounds match the committed ones")
+message(STATUS "${count} generated files match the committed ones")
