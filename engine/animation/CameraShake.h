@@ -64,6 +64,8 @@ public:
 
     void LateFrameStep() override;
     void DisableStep() override;
+    // After every camera that follows a target, so the shake lands on the pose they wrote.
+    int ExecutionOrder() const override { return 100; }
 
 private:
     Vector3 _applied;

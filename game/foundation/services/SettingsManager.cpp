@@ -188,7 +188,8 @@ void SettingsManager::ReplaceUnusableValues() {
     if (r.width <= 0 || r.height <= 0 || mode < 0 || mode > static_cast<int>(ScreenMode::Windowed) ||
         r.RefreshRate.denominator == 0)
         replace("Resolution", s.Resolution, d.Resolution);
-    index("AntiAliasing", s.AntiAliasing, d.AntiAliasing, AntiAliasingChoices);
+    // Index 4 is a stored value players already have (one sample, kept as 4), so it stays valid.
+    index("AntiAliasing", s.AntiAliasing, d.AntiAliasing, AntiAliasingChoices + 1);
     index("ScreenPercentage", s.ScreenPercentage, d.ScreenPercentage,
           static_cast<int>(ScreenPercentageScales.size()));
     index("FrameRate", s.FrameRate, d.FrameRate, FrameRateChoices);

@@ -83,6 +83,23 @@ TEST_F(CameraShakeTest, APlaceGivenDuringTheShakeBecomesTheRestPose) {
     EXPECT_EQ(receiver.GetTransform().LocalPosition(), Vector3(4.0f, 0.0f, 0.0f));
 }
 
+// A rig that places its camera every late frame, as the follow cameras do; it joins after the
+// receiver, so only the step order keeps it from overwriting the shake.
+class LateFollower : public engine::Component {
+public:
+    Vector3 place{2.0f, 3.0f, 4.0f};
+    void LateFrameStep() override { GetTransform().SetLocalPosition(place); }
+};
+
+TEST_F(CameraShakeTest, TheShakeLandsOnThePoseAFollowingCameraWroteThatFrame) {
+    ImpulseReceiver& receiver = AddReceiver("Eye", {}, true);
+    LateFollower& follower = receiver.Owner().Attach<LateFollower>();
+    source->EmitAt({}, {0.0f, 1.0f, 0.0f});
+    world.StepFrames(2);
+    ASSERT_NE(receiver.Offset(), Vector3());
+    EXPECT_EQ(receiver.GetTransform().LocalPosition(), follower.place + receiver.Offset());
+}
+
 TEST_F(CameraShakeTest, DisablingTheReceiverPutsTheCameraBackAtRest) {
     ImpulseReceiver& receiver = AddReceiver("Eye", {1.0f, 2.0f, 3.0f}, true);
     source->EmitAt({}, {0.0f, 1.0f, 0.0f});

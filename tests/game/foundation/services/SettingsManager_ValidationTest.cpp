@@ -44,7 +44,8 @@ TEST_F(SettingsTest, StoredValuesTheGameCannotUseAreReplacedAndWrittenBackAtTheN
         {"ScreenPercentage", "7", "0", Line("ScreenPercentage", "7", "the default 0")},
         {"ScreenPercentage", "-1", "0", Line("ScreenPercentage", "-1", "the default 0")},
         {"GraphicsQuality", "99", level, Line("GraphicsQuality", "99", "the default " + level)},
-        {"AntiAliasing", "4", "0", Line("AntiAliasing", "4", "the default 0")},
+        {"AntiAliasing", "5", "0", Line("AntiAliasing", "5", "the default 0")},
+        {"AntiAliasing", "-1", "0", Line("AntiAliasing", "-1", "the default 0")},
         {"FrameRate", "-2", "0", Line("FrameRate", "-2", "the default 0")},
         // Values outside their sliders' ranges.
         {"MasterVolume", "150", "100", Line("MasterVolume", "150", "100")},
@@ -105,6 +106,16 @@ TEST_F(SettingsTest, StoredValuesTheGameCannotUseAreReplacedAndWrittenBackAtTheN
         Quit();
         fs::remove(SettingsFile());
     }
+}
+
+TEST_F(SettingsTest, AStoredAntiAliasingIndexOfFourStaysFourWithOneSample) {
+    WriteSettings(R"({"HasSettings": true, "AntiAliasing": 4})");
+    world.Logs().Clear();
+    auto& settings = Launch();
+    EXPECT_EQ(settings.GetAntiAliasing(), 4);
+    EXPECT_FALSE(world.Logs().ContainsFragment(LogLevel::Warning, "AntiAliasing"));
+    Quit();
+    EXPECT_EQ(StoredJson()["AntiAliasing"], 4);
 }
 
 TEST_F(SettingsTest, TeardownKeepsTheStoredValueOfACorrectedSettingTheSameLaunchDidNotChange) {

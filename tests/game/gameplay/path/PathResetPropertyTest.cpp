@@ -12,25 +12,6 @@ namespace {
 
 using engine::LogLevel;
 
-engine::Routine Inner(bool* ran) {
-    co_await engine::NextFrame();
-    *ran = true;
-}
-
-engine::Routine Outer(bool* ran) {
-    co_await Inner(ran);
-}
-
-// Whether stopping a routine also stops the routine it awaits nested (the reset relies on it).
-bool NestedRoutinesStopWithTheirCaller(engine::testing::TestWorld& world) {
-    auto& owner = world.Object("Probe").Attach<engine::Component>();
-    bool ran = false;
-    owner.StopRoutine(owner.StartRoutine(Outer(&ran)));
-    world.StepFrames(2);
-    world.GetWorld().Destroy(owner.Owner());
-    return !ran;
-}
-
 // Waits on a reset as the run controller does.
 class ResetCaller : public engine::Component {
 public:
@@ -44,8 +25,6 @@ public:
 class PathResetPropertyTest : public PathFixture, public ::testing::WithParamInterface<std::uint32_t> {};
 
 TEST_P(PathResetPropertyTest, AnyOrderOfResetsDeathsContinuesAndBlocksKeepsThePathWhole) {
-    if (!NestedRoutinesStopWithTheirCaller(world))
-        GTEST_SKIP() << "nested routines do not stop with their caller on this engine yet";
     biomes[0]->biomeDistance = 5;
     biomes[1]->biomeDistance = 5;
     Build();
