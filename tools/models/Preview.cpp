@@ -8,7 +8,7 @@
 #include "PreviewScene.h"
 #include "Recipes.h"
 
-#include "engine/backend/sdl/PngWriter.h"
+#include "engine/render/PngWriter.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/core/World.h"
 #include "engine/render/RenderSystem.h"
