@@ -20,11 +20,13 @@ play: deps
 	cmake --build $(PLAY_BUILD) -j$(JOBS) --target cave-paws
 	./$(PLAY_BUILD)/cave-paws
 
-# Release build without sanitizers; not part of the tests.
+# Release build without sanitizers; not part of the tests. The GL benchmark needs a display, so
+# every benchmark gets one from xvfb-run (a desktop session's own display is not used).
 bench: deps
 	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DCAVE_PAWS_TESTS=OFF -DCAVE_PAWS_BENCH=ON
 	cmake --build $(BENCH_BUILD) -j$(JOBS)
-	@for b in $(BENCH_BUILD)/bench_*; do echo "== $$b"; $$b --benchmark_repetitions=5 --benchmark_report_aggregates_only=true; done
+	@set -e; for b in $(BENCH_BUILD)/bench_*; do echo "== $$b"; \
+		xvfb-run -a $$b --benchmark_repetitions=5 --benchmark_report_aggregates_only=true; done
 
 clean:
 	rm -rf $(TEST_BUILD) $(PLAY_BUILD) $(BENCH_BUILD)

@@ -3,7 +3,7 @@
 
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/animation/AnimationSystem.h"
-#include "engine/backend/sdl/PngWriter.h"
+#include "engine/render/PngWriter.h"
 #include "engine/backend/sdl/SdlAudioDevice.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/backend/sdl/SdlScreen.h"

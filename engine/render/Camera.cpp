@@ -1,8 +1,8 @@
 #include "engine/render/Camera.h"
 
-#include "engine/core/SceneObject.h"
-#include "engine/core/World.h"
+#include "engine/core/Transform.h"
 #include "engine/reflect/Reflect.h"
+#include "engine/render/RenderLists.h"
 #include "engine/render/Screen.h"
 
 #include <cmath>
@@ -20,17 +20,18 @@ ENGINE_REFLECT(Camera, "Engine.Render.Camera", Component) {
     type.Field("allowDynamicResolution", &Camera::allowDynamicResolution);
 }
 
-Camera* Camera::Drawing(const World& world) {
-    Camera* best = nullptr;
-    for (const auto& scene : world.Scenes())
-        for (const auto& root : scene->Roots())
-            root->Walk(false, [&](const SceneObject& object) {
-                for (const auto& component : object.Components())
-                    if (auto* camera = dynamic_cast<Camera*>(component.get()))
-                        if (camera->Enabled() && (!best || camera->depth > best->depth)) best = camera;
-                return true;
-            });
-    return best;
+Camera* Camera::Drawing(const World&) {
+    // Only running cameras are on the list, so this costs one pass over the cameras, not the scene.
+    return RenderLists::Running().cameras.Best(
+        [](const Camera& camera, const Camera& best) { return camera.depth > best.depth; });
+}
+
+void Camera::EnableStep() {
+    RenderLists::Running().cameras.Add(*this);
+}
+
+void Camera::DisableStep() {
+    RenderLists::Running().cameras.Remove(*this);
 }
 
 Vector3 Camera::WorldToScreenPoint(const Vector3& world, int width, int height) const {

@@ -1,6 +1,6 @@
 #pragma once
 // A perspective camera. Of the enabled cameras on active objects, the one with the highest depth
-// draws the frame (the first in hierarchy order on a tie). Screen points are in window pixels
+// draws the frame (the first enabled on a tie). Screen points are in window pixels
 // from the lower-left corner; their z is the distance in front of the camera along its forward axis.
 
 #include "engine/core/Component.h"
@@ -30,6 +30,9 @@ public:
 
     // The camera that draws: the highest-depth enabled one on an active object, or null.
     static Camera* Drawing(const World& world);
+
+    void EnableStep() override;
+    void DisableStep() override;
 
     // A world point as a screen point of a width×height picture.
     Vector3 WorldToScreenPoint(const Vector3& world, int width, int height) const;

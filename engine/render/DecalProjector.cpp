@@ -2,6 +2,7 @@
 
 #include "engine/core/Transform.h"
 #include "engine/reflect/Reflect.h"
+#include "engine/render/RenderLists.h"
 #include "engine/render/RenderMath.h"
 
 namespace engine::render {
@@ -9,6 +10,14 @@ namespace engine::render {
 ENGINE_REFLECT(DecalProjector, "Engine.Render.DecalProjector", Component) {
     type.Field("material", &DecalProjector::materialDescription);
     type.Field("size", &DecalProjector::size);
+}
+
+void DecalProjector::EnableStep() {
+    RenderLists::Running().decals.Add(*this);
+}
+
+void DecalProjector::DisableStep() {
+    RenderLists::Running().decals.Remove(*this);
 }
 
 namespace {

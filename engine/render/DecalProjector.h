@@ -39,6 +39,9 @@ public:
 
     void CreationStep() override;
 
+    void EnableStep() override;
+    void DisableStep() override;
+
 private:
     std::shared_ptr<const Material> _source;
     std::shared_ptr<Material> _material;

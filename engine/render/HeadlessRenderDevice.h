@@ -1,6 +1,7 @@
 #pragma once
 // The device of runs without a window: it keeps the last frame it was given and draws nothing;
-// the read-back is a black picture of that frame's size.
+// the read-back is a black picture of that frame's size. Its frames carry no draw lists or
+// overlay unless a test asks for them with KeepDrawLists.
 
 #include "engine/render/RenderFrame.h"
 
@@ -12,10 +13,13 @@ class HeadlessRenderDevice final : public RenderDevice {
 public:
     // A device that claims to offer up to `maxSamples` multisampling samples.
     explicit HeadlessRenderDevice(int maxSamples = 8) : _maxSamples(maxSamples) {}
+    // Whether the frames handed in carry their draw lists and overlay (for tests that read them).
+    void KeepDrawLists(bool keep) { _keepDrawLists = keep; }
 
     void Render(const RenderFrame& frame) override;
     Image ReadBack() override;
     int MaxSamples() const override { return _maxSamples; }
+    bool WantsDrawLists() const override { return _keepDrawLists; }
 
     // The last frame handed in (a default frame before the first).
     const RenderFrame& LastFrame() const { return _last; }
@@ -24,6 +28,7 @@ public:
 
 private:
     int _maxSamples;
+    bool _keepDrawLists = false;
     RenderFrame _last;
     std::uint64_t _frames = 0;
 };

@@ -27,6 +27,9 @@ public:
     float range = 10.0f;
     // Spot: the full angle of the cone, in degrees (editor-set).
     float spotAngle = 30.0f;
+
+    void EnableStep() override;
+    void DisableStep() override;
 };
 
 } // namespace engine::render

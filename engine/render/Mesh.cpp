@@ -40,39 +40,39 @@ void Mesh::SetVertices(std::vector<Vector3> vertices) {
         _uvs.clear();
     }
     _vertices = std::move(vertices);
-    ++_version;
+    _version.Renew();
 }
 
 void Mesh::SwapVertices(std::vector<Vector3>& vertices) {
     if (vertices.size() != _vertices.size())
         throw std::invalid_argument("Mesh: SwapVertices needs the same vertex count");
     _vertices.swap(vertices);
-    ++_version;
+    _version.Renew();
 }
 
 void Mesh::SetNormals(std::vector<Vector3> normals) {
     CheckCount(normals.size(), _vertices.size(), "normal");
     _normals = std::move(normals);
-    ++_version;
+    _version.Renew();
 }
 
 void Mesh::SwapNormals(std::vector<Vector3>& normals) {
     if (normals.size() != _vertices.size())
         throw std::invalid_argument("Mesh: SwapNormals needs one normal per vertex");
     _normals.swap(normals);
-    ++_version;
+    _version.Renew();
 }
 
 void Mesh::SetUVs(std::vector<Vector2> uvs) {
     CheckCount(uvs.size(), _vertices.size(), "UV");
     _uvs = std::move(uvs);
-    ++_version;
+    _version.Renew();
 }
 
 void Mesh::SetSubmeshCount(int count) {
     if (count < 0) throw std::invalid_argument("Mesh: a negative submesh count");
     _submeshes.resize(static_cast<std::size_t>(count));
-    ++_version;
+    _version.Renew();
 }
 
 void Mesh::SetTriangles(int submesh, std::vector<std::uint32_t> triangles) {
@@ -85,7 +85,7 @@ void Mesh::SetTriangles(int submesh, std::vector<std::uint32_t> triangles) {
             throw std::out_of_range("Mesh: index " + std::to_string(index) +
                                     " is not below the vertex count " + std::to_string(_vertices.size()));
     _submeshes[static_cast<std::size_t>(submesh)] = std::move(triangles);
-    ++_version;
+    _version.Renew();
 }
 
 void Mesh::SwapGeometry(std::vector<Vector3>& vertices, std::vector<Vector2>& uvs,
@@ -103,7 +103,7 @@ void Mesh::SwapGeometry(std::vector<Vector3>& vertices, std::vector<Vector2>& uv
     _uvs.swap(uvs);
     _submeshes.swap(submeshes);
     _normals.clear();
-    ++_version;
+    _version.Renew();
 }
 
 void Mesh::RecalculateNormals() {
@@ -124,7 +124,7 @@ void Mesh::RecalculateNormals() {
         if (n == Vector3::Zero) n = Vector3::Up;
     }
     _normals = std::move(sums);
-    ++_version;
+    _version.Renew();
 }
 
 void Mesh::RecalculateBounds() {
@@ -138,7 +138,7 @@ void Mesh::RecalculateBounds() {
         }
         _bounds = Bounds::FromMinMax(min, max);
     }
-    ++_version;
+    _version.Renew();
 }
 
 void Mesh::Clear() {
@@ -147,7 +147,7 @@ void Mesh::Clear() {
     _uvs.clear();
     _submeshes.clear();
     _bounds = Bounds();
-    ++_version;
+    _version.Renew();
 }
 
 } // namespace engine::render

@@ -1,11 +1,13 @@
 #pragma once
-// Geometry: positions, normals, one UV set and submeshes of triangle lists. The version
-// counter rises with every change, so a GPU copy knows when to upload again.
+// Geometry: positions, normals, one UV set and submeshes of triangle lists. Every change, copy
+// and move gives the mesh a version no mesh in the process had before, so a GPU copy keyed by
+// the mesh's address and version is never mistaken for a newer mesh made at the same address.
 
 #include "engine/math/Bounds.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 
+#include <atomic>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -66,17 +68,40 @@ public:
     const Bounds& GetBounds() const { return _bounds; }
     // Removes everything.
     void Clear();
-    // Rises with every change.
-    std::uint64_t Version() const { return _version; }
+    // Changes with every change; never the same for two states of any meshes in the process.
+    std::uint64_t Version() const { return _version.value; }
 
 private:
+    // A version taken from one process-wide counter; a copy takes a new one, and a move gives
+    // new ones to both sides (the emptied mesh changed too).
+    struct Stamp {
+        std::uint64_t value = Next();
+        Stamp() = default;
+        Stamp(const Stamp&) : value(Next()) {}
+        Stamp(Stamp&& from) noexcept : value(Next()) { from.Renew(); }
+        Stamp& operator=(const Stamp&) {
+            Renew();
+            return *this;
+        }
+        Stamp& operator=(Stamp&& from) noexcept {
+            Renew();
+            from.Renew();
+            return *this;
+        }
+        void Renew() { value = Next(); }
+        static std::uint64_t Next() {
+            static std::atomic<std::uint64_t> counter{0};
+            return ++counter;
+        }
+    };
+
     std::string _name;
     std::vector<Vector3> _vertices;
     std::vector<Vector3> _normals;
     std::vector<Vector2> _uvs;
     std::vector<std::vector<std::uint32_t>> _submeshes;
     Bounds _bounds;
-    std::uint64_t _version = 1;
+    Stamp _version;
 };
 
 } // namespace engine::render

@@ -2,6 +2,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/reflect/Reflect.h"
+#include "engine/render/RenderLists.h"
 #include "engine/render/MeshHolder.h"
 
 namespace engine::render {
@@ -9,6 +10,14 @@ namespace engine::render {
 ENGINE_REFLECT(ModelRenderer, "Engine.Render.ModelRenderer", Component) {
     type.Field("materials", &ModelRenderer::materialDescriptions);
     type.Field("outlined", &ModelRenderer::outlined);
+}
+
+void ModelRenderer::EnableStep() {
+    RenderLists::Running().renderers.Add(*this);
+}
+
+void ModelRenderer::DisableStep() {
+    RenderLists::Running().renderers.Remove(*this);
 }
 
 void ModelRenderer::Prepare() const {

@@ -49,6 +49,9 @@ public:
     // The mesh drawn: the MeshHolder's on the same object, or null.
     virtual const Mesh* DrawnMesh();
 
+    void EnableStep() override;
+    void DisableStep() override;
+
 private:
     void Prepare() const;
     Material* OwnAt(std::size_t index);

@@ -136,6 +136,7 @@ ENGINE_REFLECT(ParticleSubEmittersModule, "Engine.Render.ParticleSubEmittersModu
 ENGINE_REFLECT(ParticleRendererModule, "Engine.Render.ParticleRendererModule") {
     type.Field("enabled", &ParticleRendererModule::enabled);
     type.Field("shader", &ParticleRendererModule::shader);
+    type.Field("sprite", &ParticleRendererModule::sprite);
     type.Field("materialColor", &ParticleRendererModule::materialColor);
     type.Field("minParticleSize", &ParticleRendererModule::minParticleSize);
     type.Field("maxParticleSize", &ParticleRendererModule::maxParticleSize);

@@ -154,13 +154,38 @@ struct ParticleSubEmittersModule {
     std::vector<ParticleSubEmitter> emitters;
 };
 
+// The picture on each particle's quad: the whole square, or a round spot fading out to its rim.
+enum class ParticleSprite { Square = 0, SoftRound = 1 };
+
 struct ParticleRendererModule {
     bool enabled = true;
     std::string shader = "Additive"; // "Additive" or "Transparent"
+    ParticleSprite sprite = ParticleSprite::Square;
     Color materialColor = Color::White;
     float minParticleSize = 0.0f;
     float maxParticleSize = 0.5f;
     float sortingFudge = 0.0f;
+};
+
+// Every module of a particle system, as a whole: what a preset hands over (see
+// ParticleSystem::ApplyModules). The system itself is one of these, so the two cannot drift apart.
+struct ParticleModuleSet {
+    ParticleMainModule main;
+    ParticleEmissionModule emission;
+    ParticleShapeModule shape;
+    ParticleVelocityModule velocityOverLifetime;
+    ParticleColorModule colorOverLifetime;
+    ParticleSizeModule sizeOverLifetime;
+    ParticleRotationModule rotationOverLifetime;
+    ParticleForceModule forceOverLifetime;
+    ParticleTextureSheetModule textureSheetAnimation;
+    ParticleTrailsModule trails;
+    ParticleLightsModule lights;
+    ParticleNoiseModule noise;
+    ParticleCollisionModule collision;
+    ParticleTriggerModule trigger;
+    ParticleSubEmittersModule subEmitters;
+    ParticleRendererModule renderer;
 };
 
 } // namespace engine::render

@@ -5,6 +5,7 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Random.h"
 #include "engine/reflect/Reflect.h"
+#include "engine/render/RenderLists.h"
 
 #include <algorithm>
 #include <cmath>
@@ -38,11 +39,49 @@ float Age01(const Particle& p) {
     return p.lifetime > 0.0f ? std::clamp(p.age / p.lifetime, 0.0f, 1.0f) : 1.0f;
 }
 
+// A white spot whose alpha falls smoothly from the centre to nothing at the rim, shared by every
+// round sprite; the quad's corners stay clear.
+const std::shared_ptr<const Texture>& SoftRoundTexture() {
+    static const std::shared_ptr<const Texture> texture = [] {
+        constexpr int Size = 64;
+        std::vector<std::uint8_t> rgba(static_cast<std::size_t>(Size * Size * 4), 255);
+        for (int y = 0; y < Size; ++y)
+            for (int x = 0; x < Size; ++x) {
+                const float dx = (static_cast<float>(x) + 0.5f) / Size * 2.0f - 1.0f;
+                const float dy = (static_cast<float>(y) + 0.5f) / Size * 2.0f - 1.0f;
+                const float t = std::clamp(1.0f - std::sqrt(dx * dx + dy * dy), 0.0f, 1.0f);
+                const float alpha = t * t * (3.0f - 2.0f * t);
+                rgba[static_cast<std::size_t>((y * Size + x) * 4 + 3)] =
+                    static_cast<std::uint8_t>(std::lround(alpha * 255.0f));
+            }
+        return std::make_shared<const Texture>(Size, Size, std::move(rgba), "SoftRoundParticle");
+    }();
+    return texture;
+}
+
 } // namespace
 
 void ParticleSystem::CreationStep() {
     Reserve();
     if (main.playOnCreation) Play(false);
+}
+
+void ParticleSystem::EnableStep() {
+    RenderLists::Running().particleSystems.Add(*this);
+}
+
+void ParticleSystem::DisableStep() {
+    RenderLists::Running().particleSystems.Remove(*this);
+}
+
+void ParticleSystem::ApplyModules(const ParticleModuleSet& modules) {
+    const bool emitting = _emitting;
+    static_cast<ParticleModuleSet&>(*this) = modules;
+    Reserve();
+    if (!emitting) return;
+    ClearOnly();
+    _emitting = false;
+    StartEmitting();
 }
 
 void ParticleSystem::FrameStep() {
@@ -287,6 +326,9 @@ void ParticleSystem::BuildMesh(const Vector3& cameraRight, const Vector3& camera
         if (!material || material->Shader() != renderer.shader)
             material = std::make_unique<Material>(renderer.shader, "Particles");
         if (material->MainColor() != bandColor[b]) material->SetMainColor(bandColor[b]);
+        static const std::shared_ptr<const Texture> square;
+        const auto& sprite = renderer.sprite == ParticleSprite::SoftRound ? SoftRoundTexture() : square;
+        if (material->MainTexture() != sprite) material->SetMainTexture(sprite);
     }
     _mesh.RecalculateBounds();
 }

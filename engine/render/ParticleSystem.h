@@ -40,26 +40,16 @@ struct ParticleEmitOverrides {
     std::optional<Color> color;
 };
 
-class ParticleSystem : public Component {
+// The modules (main, emission, ..., renderer) are editor-set fields inherited from the module set.
+class ParticleSystem : public Component, public ParticleModuleSet {
     ENGINE_TYPE_NAME("Engine.Render.ParticleSystem")
 public:
-    // The modules (editor-set).
-    ParticleMainModule main;
-    ParticleEmissionModule emission;
-    ParticleShapeModule shape;
-    ParticleVelocityModule velocityOverLifetime;
-    ParticleColorModule colorOverLifetime;
-    ParticleSizeModule sizeOverLifetime;
-    ParticleRotationModule rotationOverLifetime;
-    ParticleForceModule forceOverLifetime;
-    ParticleTextureSheetModule textureSheetAnimation;
-    ParticleTrailsModule trails;
-    ParticleLightsModule lights;
-    ParticleNoiseModule noise;
-    ParticleCollisionModule collision;
-    ParticleTriggerModule trigger;
-    ParticleSubEmittersModule subEmitters;
-    ParticleRendererModule renderer;
+    // The modules as a whole, e.g. to copy some of them from a preset before ApplyModules.
+    const ParticleModuleSet& Modules() const { return *this; }
+    // Takes every module from `modules` at once: the particle array follows maxParticles now (live
+    // particles past a smaller capacity are dropped), and a system that was emitting starts
+    // again from the beginning of a cycle with no particles, so the new look shows at once.
+    void ApplyModules(const ParticleModuleSet& modules);
 
     // Starts emitting from the start of a cycle (nothing changes while already emitting); with
     // children, every particle system below does too.
@@ -96,6 +86,8 @@ public:
     static constexpr int BandCount = 8;
 
     void CreationStep() override;
+    void EnableStep() override;
+    void DisableStep() override;
     void FrameStep() override;
 
 private:

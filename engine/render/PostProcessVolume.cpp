@@ -1,6 +1,7 @@
 #include "engine/render/PostProcessVolume.h"
 
 #include "engine/reflect/Reflect.h"
+#include "engine/render/RenderLists.h"
 
 namespace engine::render {
 
@@ -22,6 +23,14 @@ ENGINE_REFLECT(PostProcessProfile, "Engine.Render.PostProcessProfile") {
 ENGINE_REFLECT(PostProcessVolume, "Engine.Render.PostProcessVolume", Component) {
     type.Field("weight", &PostProcessVolume::weight);
     type.Field("profile", &PostProcessVolume::profile);
+}
+
+void PostProcessVolume::EnableStep() {
+    RenderLists::Running().volumes.Add(*this);
+}
+
+void PostProcessVolume::DisableStep() {
+    RenderLists::Running().volumes.Remove(*this);
 }
 
 float PostProcessOverride::Get(std::string_view name, float fallback) const {

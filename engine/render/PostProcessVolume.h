@@ -57,6 +57,9 @@ public:
     float weight = 1.0f;
     // The overrides this volume applies (editor-set).
     PostProcessProfile profile;
+
+    void EnableStep() override;
+    void DisableStep() override;
 };
 
 } // namespace engine::render

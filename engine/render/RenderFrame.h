@@ -97,6 +97,9 @@ public:
     virtual Image ReadBack() = 0;
     // The most multisampling samples the device offers.
     virtual int MaxSamples() const = 0;
+    // False for a device that draws nothing: its frames come without draw lists, particle meshes
+    // or UI overlay, which would be built for no one.
+    virtual bool WantsDrawLists() const { return true; }
 };
 
 } // namespace engine::render

@@ -1,16 +1,17 @@
 #include "engine/render/RenderSystem.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DecalProjector.h"
 #include "engine/render/Light.h"
 #include "engine/render/ModelRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/PostProcessVolume.h"
+#include "engine/render/RenderLists.h"
 #include "engine/render/RenderMath.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/SceneLighting.h"
+#include "engine/render/ScreenGlitch.h"
 #include "engine/render/Screen.h"
 
 #include <algorithm>
@@ -24,7 +25,7 @@ bool DrawnTransparent(const Material& material) {
 }
 
 // Appends one item per submesh that has a material and triangles.
-void AddItems(ModelRenderer& renderer, RenderFrame& frame) {
+void AddRendererItems(ModelRenderer& renderer, RenderFrame& frame) {
     const Mesh* mesh = renderer.DrawnMesh();
     if (!mesh) return;
     const auto& materials = renderer.SharedMaterials();
@@ -37,6 +38,12 @@ void AddItems(ModelRenderer& renderer, RenderFrame& frame) {
         auto& list = DrawnTransparent(*material) ? frame.transparent : frame.opaque;
         list.push_back({mesh, s, material, model, renderer.outlined});
     }
+}
+
+// Captures asked for and not yet completed, in asking order; any render system serves them.
+std::vector<std::shared_ptr<FrameCapture>>& PendingCaptures() {
+    static std::vector<std::shared_ptr<FrameCapture>> pending;
+    return pending;
 }
 
 void ApplyVolume(const PostProcessVolume& volume, PostData& post) {
@@ -54,33 +61,32 @@ void ApplyVolume(const PostProcessVolume& volume, PostData& post) {
 
 } // namespace
 
-void RenderSystem::AddEffects(const Camera* camera, RenderFrame& frame) {
+void RenderSystem::AddItems(const Camera* camera, RenderFrame& frame) {
+    RenderLists& lists = RenderLists::Running();
+    lists.renderers.ForEach([&](ModelRenderer& renderer) { AddRendererItems(renderer, frame); });
     // Particles face the drawing camera, so their quads are built only once it is known.
     const Vector3 right = camera ? camera->GetTransform().Right() : Vector3::Right;
     const Vector3 up = camera ? camera->GetTransform().Up() : Vector3::Up;
-    for (ParticleSystem* system : _particleSystems) {
-        if (system->ParticleCount() == 0) continue;
-        system->BuildMesh(right, up);
-        const Mesh& mesh = system->DrawnMesh();
+    lists.particleSystems.ForEach([&](ParticleSystem& system) {
+        if (!system.renderer.enabled || system.ParticleCount() == 0) return;
+        system.BuildMesh(right, up);
+        const Mesh& mesh = system.DrawnMesh();
         const glm::mat4 model =
-            ModelMatrix(system->GetTransform().Position(), Quaternion::Identity, Vector3::One);
+            ModelMatrix(system.GetTransform().Position(), Quaternion::Identity, Vector3::One);
         for (int band = 0; band < mesh.SubmeshCount(); ++band) {
-            const Material* material = system->BandMaterial(band);
+            const Material* material = system.BandMaterial(band);
             if (!material || mesh.Triangles(band).empty()) continue;
             auto& list = DrawnTransparent(*material) ? frame.transparent : frame.opaque;
             list.push_back({&mesh, band, material, model, false});
         }
-    }
-    for (DecalProjector* decal : _decals) {
-        const Material* material = decal->GetMaterial();
-        if (!material) continue;
-        const Mesh& mesh = decal->DrawnMesh();
+    });
+    lists.decals.ForEach([&](DecalProjector& decal) {
+        const Material* material = decal.GetMaterial();
+        if (!material) return;
+        const Mesh& mesh = decal.DrawnMesh();
         auto& list = DrawnTransparent(*material) ? frame.transparent : frame.opaque;
-        list.push_back({&mesh, 0, material, decal->ModelMatrix(), false});
-    }
-    // Components may be gone by the next frame.
-    _particleSystems.clear();
-    _decals.clear();
+        list.push_back({&mesh, 0, material, decal.ModelMatrix(), false});
+    });
 }
 
 RenderSystem::RenderSystem(RenderDevice* device, RenderSettings* settings, Screen* screen)
@@ -95,45 +101,44 @@ void RenderSystem::SetOverlaySource(OverlaySource source) {
     _overlaySource = std::move(source);
 }
 
+std::shared_ptr<const FrameCapture> RenderSystem::CaptureFrame() {
+    auto capture = std::make_shared<FrameCapture>();
+    PendingCaptures().push_back(capture);
+    return capture;
+}
+
 void RenderSystem::OnRender(World& world) {
-    _device->Render(BuildFrame(world));
+    _device->Render(Build(world, _device->WantsDrawLists()));
+    auto& pending = PendingCaptures();
+    if (pending.empty()) return;
+    // Every capture of this frame shares one read-back.
+    const Image picture = _device->ReadBack();
+    for (const auto& capture : pending)
+        capture->Complete(picture);
+    pending.clear();
 }
 
 const RenderFrame& RenderSystem::BuildFrame(World& world) {
+    return Build(world, true);
+}
+
+const RenderFrame& RenderSystem::Build(World& world, bool drawLists) {
     RenderFrame& frame = _frame;
     frame.opaque.clear();
     frame.transparent.clear();
-    _particleSystems.clear();
-    _decals.clear();
+    frame.overlay.Clear();
 
-    Camera* camera = nullptr;
-    const Light* light = nullptr;
-    const SceneLighting* lighting = nullptr;
-    const PostProcessVolume* volume = nullptr;
-    for (const auto& scene : world.Scenes())
-        for (const auto& root : scene->Roots())
-            root->Walk(false, [&](const SceneObject& object) {
-                for (const auto& owned : object.Components()) {
-                    Component* component = owned.get();
-                    if (!component->Enabled()) continue;
-                    if (auto* renderer = dynamic_cast<ModelRenderer*>(component)) {
-                        AddItems(*renderer, frame);
-                    } else if (auto* p = dynamic_cast<ParticleSystem*>(component)) {
-                        if (p->renderer.enabled) _particleSystems.push_back(p);
-                    } else if (auto* d = dynamic_cast<DecalProjector*>(component)) {
-                        _decals.push_back(d);
-                    } else if (auto* c = dynamic_cast<Camera*>(component)) {
-                        if (!camera || c->depth > camera->depth) camera = c;
-                    } else if (auto* l = dynamic_cast<const Light*>(component)) {
-                        if (!light && l->kind == LightKind::Directional) light = l;
-                    } else if (auto* s = dynamic_cast<const SceneLighting*>(component)) {
-                        if (!lighting) lighting = s;
-                    } else if (auto* v = dynamic_cast<const PostProcessVolume*>(component)) {
-                        if (!volume || v->weight > volume->weight) volume = v;
-                    }
-                }
-                return true;
-            });
+    RenderLists& lists = RenderLists::Running();
+    Camera* camera = Camera::Drawing(world);
+    const Light* light = lists.lights.Best([](const Light& l, const Light& best) {
+        return l.kind == LightKind::Directional && best.kind != LightKind::Directional;
+    });
+    if (light && light->kind != LightKind::Directional) light = nullptr;
+    const auto first = [](const auto&, const auto&) { return false; };
+    const SceneLighting* lighting = lists.lightings.Best(first);
+    const ScreenGlitch* glitch = lists.glitches.Best(first);
+    const PostProcessVolume* volume = lists.volumes.Best(
+        [](const PostProcessVolume& v, const PostProcessVolume& best) { return v.weight > best.weight; });
 
     frame.width = _screen->Width();
     frame.height = _screen->Height();
@@ -179,32 +184,37 @@ const RenderFrame& RenderSystem::BuildFrame(World& world) {
         frame.fog = defaults.fog;
     }
 
-    AddEffects(camera, frame);
-
     frame.post = PostData();
     if (volume) ApplyVolume(*volume, frame.post);
+    if (glitch) {
+        frame.post.glitchView = glitch->ViewMaterial();
+        frame.post.glitchGlobal = glitch->GlobalMaterial();
+    }
 
+    if (!drawLists) return frame;
+    AddItems(camera, frame);
     // Back to front from the camera, so blending sees what lies behind first.
     const glm::vec3 eye(frame.camera.position.x, frame.camera.position.y, frame.camera.position.z);
     std::sort(frame.transparent.begin(), frame.transparent.end(), [&](const DrawItem& a, const DrawItem& b) {
         const glm::vec3 da = glm::vec3(a.model[3]) - eye, db = glm::vec3(b.model[3]) - eye;
         return glm::dot(da, da) > glm::dot(db, db);
     });
-
-    frame.overlay.Clear();
-    if (_overlaySource) {
-        try {
-            _overlaySource(frame.overlay, frame.width, frame.height);
-        } catch (const std::exception& e) {
-            // A failing painter costs the UI this frame, never the scene under it.
-            Log::Exception(e);
-            frame.overlay.Clear();
-        } catch (...) {
-            Log::Exception("Unknown failure while drawing the UI overlay");
-            frame.overlay.Clear();
-        }
-    }
+    PaintOverlay(frame);
     return frame;
+}
+
+void RenderSystem::PaintOverlay(RenderFrame& frame) {
+    if (!_overlaySource) return;
+    try {
+        _overlaySource(frame.overlay, frame.width, frame.height);
+    } catch (const std::exception& e) {
+        // A failing painter costs the UI this frame, never the scene under it.
+        Log::Exception(e);
+        frame.overlay.Clear();
+    } catch (...) {
+        Log::Exception("Unknown failure while drawing the UI overlay");
+        frame.overlay.Clear();
+    }
 }
 
 } // namespace engine::render

@@ -1,6 +1,7 @@
 #include "engine/render/SceneLighting.h"
 
 #include "engine/reflect/Reflect.h"
+#include "engine/render/RenderLists.h"
 
 namespace engine::render {
 
@@ -10,6 +11,14 @@ ENGINE_REFLECT(SceneLighting, "Engine.Render.SceneLighting", Component) {
     type.Field("fogColor", &SceneLighting::fogColor);
     type.Field("fogStart", &SceneLighting::fogStart);
     type.Field("fogEnd", &SceneLighting::fogEnd);
+}
+
+void SceneLighting::EnableStep() {
+    RenderLists::Running().lightings.Add(*this);
+}
+
+void SceneLighting::DisableStep() {
+    RenderLists::Running().lightings.Remove(*this);
 }
 
 } // namespace engine::render

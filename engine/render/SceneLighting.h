@@ -19,6 +19,9 @@ public:
     // Where the fog begins and where it hides everything, in world units from the camera (editor-set).
     float fogStart = 10.0f;
     float fogEnd = 60.0f;
+
+    void EnableStep() override;
+    void DisableStep() override;
 };
 
 } // namespace engine::render

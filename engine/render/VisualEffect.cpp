@@ -30,25 +30,43 @@ ENGINE_REFLECT(VisualEffect, "Engine.Render.VisualEffect", Component) {
 namespace {
 
 template <class V> auto FindNamed(V& list, std::string_view name) {
-    return std::find_if(list.begin(), list.end(), [&](const auto& entry) { return entry.first == name; });
+    return std::find_if(list.begin(), list.end(), [&](const auto& entry) { return entry.name == name; });
 }
 
-template <class V, class T> void SetNamed(V& list, std::string_view name, const T& value) {
+template <class T> void SetNamed(std::vector<VisualEffectAttributes::Entry<T>>& list, std::string_view name,
+                                 const T& value, bool set) {
     auto found = FindNamed(list, name);
-    if (found != list.end())
-        found->second = value;
-    else
-        list.emplace_back(std::string(name), value);
+    if (found == list.end())
+        list.push_back({std::string(name), value, set});
+    else if (set)
+        *found = {found->name, value, true};
+}
+
+template <class V> bool IsSetIn(const V& list, std::string_view name) {
+    auto found = FindNamed(list, name);
+    return found != list.end() && found->set;
 }
 
 } // namespace
 
+void VisualEffectAttributes::DeclareFloat(std::string_view name, float value) {
+    SetNamed(_floats, name, value, false);
+}
+
+void VisualEffectAttributes::DeclareVector3(std::string_view name, const Vector3& value) {
+    SetNamed(_vectors, name, value, false);
+}
+
 void VisualEffectAttributes::SetFloat(std::string_view name, float value) {
-    SetNamed(_floats, name, value);
+    SetNamed(_floats, name, value, true);
 }
 
 void VisualEffectAttributes::SetVector3(std::string_view name, const Vector3& value) {
-    SetNamed(_vectors, name, value);
+    SetNamed(_vectors, name, value, true);
+}
+
+bool VisualEffectAttributes::IsSet(std::string_view name) const {
+    return IsSetIn(_floats, name) || IsSetIn(_vectors, name);
 }
 
 bool VisualEffectAttributes::HasFloat(std::string_view name) const {
@@ -61,12 +79,12 @@ bool VisualEffectAttributes::HasVector3(std::string_view name) const {
 
 float VisualEffectAttributes::GetFloat(std::string_view name, float fallback) const {
     auto found = FindNamed(_floats, name);
-    return found != _floats.end() ? found->second : fallback;
+    return found != _floats.end() ? found->value : fallback;
 }
 
 Vector3 VisualEffectAttributes::GetVector3(std::string_view name, const Vector3& fallback) const {
     auto found = FindNamed(_vectors, name);
-    return found != _vectors.end() ? found->second : fallback;
+    return found != _vectors.end() ? found->value : fallback;
 }
 
 void VisualEffectAttributes::Clear() {
@@ -89,6 +107,15 @@ void VisualEffect::CreationStep() {
     particles = Ref<ParticleSystem>(system);
 }
 
+VisualEffectAttributes VisualEffect::CreateEventAttributes() const {
+    VisualEffectAttributes attributes;
+    const ParticleSystem* system = particles.Get();
+    attributes.DeclareVector3("position", Created() ? GetTransform().Position() : Vector3());
+    attributes.DeclareFloat("size", system ? system->main.startSize : 1.0f);
+    attributes.DeclareVector3("velocity", Vector3());
+    return attributes;
+}
+
 void VisualEffect::SendEvent(std::string_view name, const VisualEffectAttributes* attributes) {
     ParticleSystem* system = particles.Get();
     if (!system) return;
@@ -99,9 +126,10 @@ void VisualEffect::SendEvent(std::string_view name, const VisualEffectAttributes
         if (event.burstCount <= 0) continue;
         ParticleEmitOverrides overrides;
         if (attributes) {
-            if (attributes->HasVector3("position")) overrides.position = attributes->GetVector3("position");
-            if (attributes->HasVector3("velocity")) overrides.velocity = attributes->GetVector3("velocity");
-            if (attributes->HasFloat("size")) overrides.size = attributes->GetFloat("size");
+            // Declared defaults leave the burst as the modules shape it; only set values override.
+            if (attributes->IsSet("position")) overrides.position = attributes->GetVector3("position");
+            if (attributes->IsSet("velocity")) overrides.velocity = attributes->GetVector3("velocity");
+            if (attributes->IsSet("size")) overrides.size = attributes->GetFloat("size");
         }
         system->Emit(event.burstCount, overrides);
     }

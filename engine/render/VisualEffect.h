@@ -16,27 +16,40 @@
 
 namespace engine::render {
 
-// Named values that travel with one event.
+// Named values that travel with one event. A name may be declared (it exists, with a default)
+// before it is set; only set values change what the event does.
 class VisualEffectAttributes {
 public:
-    // Sets a number.
+    // Declares a number with its default, unless the name exists already.
+    void DeclareFloat(std::string_view name, float value);
+    // Declares a 3-vector with its default, unless the name exists already.
+    void DeclareVector3(std::string_view name, const Vector3& value);
+    // Sets a number (declaring it when needed).
     void SetFloat(std::string_view name, float value);
-    // Sets a 3-vector.
+    // Sets a 3-vector (declaring it when needed).
     void SetVector3(std::string_view name, const Vector3& value);
-    // True when a number of that name was set.
+    // True when a number of that name was declared or set.
     bool HasFloat(std::string_view name) const;
-    // True when a 3-vector of that name was set.
+    // True when a 3-vector of that name was declared or set.
     bool HasVector3(std::string_view name) const;
+    // True when a value of that name (either kind) was set, not only declared.
+    bool IsSet(std::string_view name) const;
     // The number, or the fallback.
     float GetFloat(std::string_view name, float fallback = 0.0f) const;
     // The 3-vector, or the fallback.
     Vector3 GetVector3(std::string_view name, const Vector3& fallback = {}) const;
-    // Forgets every value.
+    // Forgets every value and declaration.
     void Clear();
 
+    template <class T> struct Entry {
+        std::string name;
+        T value;
+        bool set = false;
+    };
+
 private:
-    std::vector<std::pair<std::string, float>> _floats;
-    std::vector<std::pair<std::string, Vector3>> _vectors;
+    std::vector<Entry<float>> _floats;
+    std::vector<Entry<Vector3>> _vectors;
 };
 
 // What one named event does.
@@ -57,6 +70,9 @@ public:
     // Radius around the object that counts as visible (editor-set).
     float boundsRadius = 1.0f;
 
+    // A record that declares what this effect's events read: "position" and "velocity" (world
+    // vectors) and "size", none of them set yet. Make one per effect and reuse it.
+    VisualEffectAttributes CreateEventAttributes() const;
     // Runs a named event; unknown names do nothing. Attributes may be null.
     void SendEvent(std::string_view name, const VisualEffectAttributes* attributes = nullptr);
     // Shorthands for "OnPlay" and "OnStop".

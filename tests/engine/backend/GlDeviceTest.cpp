@@ -10,6 +10,7 @@
 #include <glm/geometric.hpp>
 
 #include <cmath>
+#include <optional>
 
 namespace engine::gltest {
 namespace {
@@ -218,6 +219,22 @@ TEST_F(GlDevice, ChangedMeshesAreUploadedAgain) {
     EXPECT_TRUE(Near(Pixel(image, 4, 4), Blue)) << "where it was";
     EXPECT_TRUE(Near(Pixel(image, 91, 59), Red)) << "where it went";
     EXPECT_EQ(Device().CachedMeshes(), cached);
+}
+
+// The freed mesh and its successor had the same edits; only the position of the quad differs.
+TEST_F(GlDevice, AMeshBuiltWhereAFreedOneLivedIsUploadedAfresh) {
+    std::optional<render::Mesh> slot;
+    const Material red = Unlit(Color::Red);
+    RenderFrame frame = ClipSpaceFrame(96, 64);
+    slot.emplace(*Quad(-1.0f, -1.0f, 0.0f, 0.0f));
+    frame.opaque.push_back({&*slot, 0, &red});
+    Draw(frame);
+    slot.reset();
+    slot.emplace(*Quad(0.0f, 0.0f, 1.0f, 1.0f));
+
+    const render::Image image = Draw(frame);
+    EXPECT_TRUE(Near(Pixel(image, 4, 4), Blue)) << "the freed mesh is not drawn";
+    EXPECT_TRUE(Near(Pixel(image, 91, 59), Red)) << "the new mesh is";
 }
 
 // A 2×2 texture, rows bottom first: red, green below; blue, white above.

@@ -1,6 +1,7 @@
 #pragma once
 // A window shared by the GL tests of one suite, quads in clip space and pixel access. Without a
-// display every GL test skips.
+// display every GL test skips; with one, a window that does not open fails every GL test, so a
+// broken GL set-up under `make test` cannot pass as a run of skips.
 
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/render/Material.h"
@@ -19,19 +20,18 @@ namespace engine::gltest {
 
 using Rgb = std::array<int, 3>;
 
-// Opens a window for the suite and closes it after; each test skips when it could not be opened.
+// Opens a window for the suite and closes it after, so suites do not depend on each other's order.
 class WindowSuite : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
-            _why = "no display (run under xvfb-run)";
-            return;
-        }
-        _backend = SdlBackend::Open({96, 64, "GL test"}, _why);
+        _why.clear();
+        _noDisplay = !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY");
+        if (!_noDisplay) _backend = SdlBackend::Open({96, 64, "GL test"}, _why);
     }
     static void TearDownTestSuite() { _backend.reset(); }
     void SetUp() override {
-        if (!_backend) GTEST_SKIP() << "no GL window: " << _why;
+        if (_noDisplay) GTEST_SKIP() << "no display (run under xvfb-run)";
+        if (!_backend) FAIL() << "a display is set but the GL window did not open: " << _why;
     }
     static SdlBackend& Window() { return *_backend; }
     static gl::GlDevice& Device() { return _backend->Device(); }
@@ -39,6 +39,7 @@ protected:
 private:
     static inline std::unique_ptr<SdlBackend> _backend;
     static inline std::string _why;
+    static inline bool _noDisplay = false;
 };
 
 // Two clockwise triangles covering x0..x1, y0..y1 at depth z, facing -Z (towards an identity camera).

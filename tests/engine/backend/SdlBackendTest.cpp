@@ -69,8 +69,10 @@ TEST_F(SdlWindow, ScreenListsTheDisplaysModesAndResizesTheWindow) {
     Window().Poll();
 }
 
-// Last in the suite: the window stays closed for the rest of it.
-TEST_F(SdlWindow, ClosingTheWindowEndsTheFrameLoop) {
+// A suite of its own: the window stays closed for the rest of the suite.
+class SdlClosedWindow : public WindowSuite {};
+
+TEST_F(SdlClosedWindow, ClosingTheWindowEndsTheFrameLoop) {
     SDL_Event quit{};
     quit.type = SDL_QUIT;
     SDL_PushEvent(&quit);
@@ -97,7 +99,7 @@ private:
 };
 
 TEST(SdlWithoutDisplay, OpeningAWindowFailsWithOneClearLine) {
-    if (SDL_WasInit(SDL_INIT_VIDEO)) GTEST_SKIP() << "another window is open in this process";
+    ASSERT_FALSE(SDL_WasInit(SDL_INIT_VIDEO)) << "a window suite left video running";
     EnvironmentGuard display("DISPLAY"), wayland("WAYLAND_DISPLAY"), driver("SDL_VIDEODRIVER");
     unsetenv("DISPLAY");
     unsetenv("WAYLAND_DISPLAY");
@@ -110,7 +112,7 @@ TEST(SdlWithoutDisplay, OpeningAWindowFailsWithOneClearLine) {
 }
 
 TEST(SdlWithoutDisplay, HeadlessFramesNeverStartVideo) {
-    if (SDL_WasInit(SDL_INIT_VIDEO)) GTEST_SKIP() << "another window is open in this process";
+    ASSERT_FALSE(SDL_WasInit(SDL_INIT_VIDEO)) << "a window suite left video running";
     engine::testing::TestWorld world;
     render::RenderSystem renderer;
     world->AddSystem(renderer);

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 
 namespace {
@@ -73,6 +74,30 @@ TEST(MeshTest, EveryChangeRaisesTheVersionAndClearEmptiesAll) {
     EXPECT_EQ(mesh.VertexCount(), 0);
     EXPECT_EQ(mesh.SubmeshCount(), 0);
     EXPECT_EQ(mesh.GetBounds().Size(), Vector3::Zero);
+}
+
+// A GPU copy is keyed by address and version: a mesh built where a freed one lived, with the same
+// edits, must not show the freed one's version, and neither may a copy or either side of a move.
+TEST(MeshTest, VersionsAreNeverRepeatedAtAnAddressOrByCopiesAndMoves) {
+    std::optional<Mesh> slot;
+    slot.emplace(Quad());
+    const Mesh* address = &*slot;
+    const auto freed = slot->Version();
+    slot.reset();
+    slot.emplace(Quad());
+    ASSERT_EQ(&*slot, address);
+    EXPECT_NE(slot->Version(), freed);
+
+    Mesh original = Quad();
+    const auto before = original.Version();
+    Mesh copy = original;
+    EXPECT_NE(copy.Version(), before);
+    EXPECT_EQ(original.Version(), before) << "copying leaves the original as it was";
+    Mesh moved = std::move(original);
+    EXPECT_NE(moved.Version(), before);
+    EXPECT_NE(original.Version(), before) << "the emptied mesh is a new state";
+    copy = moved;
+    EXPECT_NE(copy.Version(), moved.Version());
 }
 
 struct PrimitiveCase {

@@ -252,3 +252,65 @@ TEST_F(ParticleSystemTest, DrawsCameraFacingQuadsAsTransparentItems) {
 }
 
 } // namespace
+
+namespace {
+
+// A preset applied whole: the capacity follows at once, an emitting system starts a fresh cycle
+// (its bursts fire again, its old particles go), a stopped one stays stopped.
+TEST_F(ParticleSystemTest, ApplyingAModuleSetResizesTheArrayAndRestartsAnEmittingSystem) {
+    ParticleSystem& system = AddSystem();
+    system.main.maxParticles = 10;
+    system.Emit(50);
+    ASSERT_EQ(system.ParticleCount(), 10);
+
+    ParticleModuleSet preset = system.Modules();
+    preset.main.maxParticles = 40;
+    preset.emission.bursts = {{0.0f, 25}};
+    system.ApplyModules(preset);
+    EXPECT_EQ(system.ParticleCount(), 10) << "a stopped system keeps what it had";
+    EXPECT_FALSE(system.IsEmitting());
+    system.Emit(50);
+    EXPECT_EQ(system.ParticleCount(), 40) << "the larger array is there before any simulation";
+
+    system.Play(false);
+    world.StepFrames(5);
+    ASSERT_GT(system.CycleTime(), 0.0f);
+    preset.main.maxParticles = 30;
+    preset.main.startSize = 0.3f;
+    system.ApplyModules(preset);
+    EXPECT_TRUE(system.IsEmitting());
+    EXPECT_EQ(system.CycleTime(), 0.0f);
+    ASSERT_EQ(system.ParticleCount(), 25) << "only the new cycle's burst is alive";
+    EXPECT_EQ(system.Particles()[0].size, 0.3f);
+    system.Emit(50);
+    EXPECT_EQ(system.ParticleCount(), 30);
+}
+
+TEST_F(ParticleSystemTest, RoundSpritesDrawWithASoftSpotAndSquaresWithoutOne) {
+    RenderSystem renderer;
+    world.Object("Eye").Attach<Camera>();
+    ParticleSystem& system = AddSystem();
+    system.Emit(2);
+    auto drawnTexture = [&] {
+        const RenderFrame& frame = renderer.BuildFrame(world.GetWorld());
+        EXPECT_FALSE(frame.transparent.empty());
+        return frame.transparent.empty() ? nullptr : frame.transparent.front().material->MainTexture();
+    };
+    EXPECT_EQ(drawnTexture(), nullptr);
+
+    system.renderer.sprite = ParticleSprite::SoftRound;
+    const auto spot = drawnTexture();
+    ASSERT_NE(spot, nullptr);
+    const int size = spot->Width();
+    auto alpha = [&](int x, int y) { return spot->Pixels()[static_cast<std::size_t>((y * size + x) * 4 + 3)]; };
+    EXPECT_GT(alpha(size / 2, size / 2), 240) << "solid in the middle";
+    EXPECT_EQ(alpha(0, 0), 0) << "clear in the corners";
+    EXPECT_EQ(alpha(0, size / 2), 0) << "faded out at the rim";
+    EXPECT_GT(alpha(size / 4, size / 2), 0);
+    EXPECT_LT(alpha(size / 4, size / 2), 240) << "soft between";
+
+    system.renderer.sprite = ParticleSprite::Square;
+    EXPECT_EQ(drawnTexture(), nullptr);
+}
+
+} // namespace

@@ -22,7 +22,10 @@ protected:
     HeadlessRenderDevice device{4};
     RenderSystem system{&device, &settings, &screen};
 
-    RenderSystemOverlay() { world->AddSystem(system); }
+    RenderSystemOverlay() {
+        device.KeepDrawLists(true);
+        world->AddSystem(system);
+    }
     ~RenderSystemOverlay() override { world->RemoveSystem(system); }
 
     const OverlayBatch& Overlay() {

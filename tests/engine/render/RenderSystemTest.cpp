@@ -36,7 +36,10 @@ protected:
     HeadlessRenderDevice device{4};
     RenderSystem system{&device, &settings, &screen};
 
-    RenderSystemTest() { world->AddSystem(system); }
+    RenderSystemTest() {
+        device.KeepDrawLists(true);
+        world->AddSystem(system);
+    }
     ~RenderSystemTest() override { world->RemoveSystem(system); }
 
     Camera& AddCamera(const char* name, float depth, const Vector3& at) {

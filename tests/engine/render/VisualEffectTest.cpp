@@ -70,6 +70,32 @@ TEST_F(VisualEffectTest, AnEventWithAttributesBurstsAtTheGivenPosition) {
     EXPECT_FALSE(system->IsEmitting());
 }
 
+// Callers test "has a float size" before setting it, so the record must declare it; declared
+// values that nobody set leave the burst as the modules shape it.
+TEST_F(VisualEffectTest, EventAttributesDeclarePositionSizeAndVelocityAndOnlySetOnesOverride) {
+    VisualEffect& effect = AddEffect({5.0f, 0.0f, 0.0f});
+    effect.events.push_back({"OnHit", 3, false, false});
+    ParticleSystem& system = *effect.Particles();
+    system.main.startSize = 0.7f;
+    VisualEffectAttributes attributes = effect.CreateEventAttributes();
+    EXPECT_TRUE(attributes.HasVector3("position"));
+    EXPECT_TRUE(attributes.HasVector3("velocity"));
+    EXPECT_TRUE(attributes.HasFloat("size"));
+    for (const char* name : {"position", "velocity", "size"})
+        EXPECT_FALSE(attributes.IsSet(name)) << name;
+
+    attributes.DeclareFloat("size", 9.0f); // a second declaration keeps the first
+    attributes.SetVector3("velocity", {0.0f, 0.0f, 4.0f});
+    effect.SendEvent("OnHit", &attributes);
+    ASSERT_EQ(system.ParticleCount(), 3);
+    for (int i = 0; i < 3; ++i) {
+        const Particle& p = system.Particles()[i];
+        EXPECT_EQ(p.size, 0.7f) << "the declared size was not set";
+        EXPECT_TRUE(mathtest::Near(p.velocity, {0.0f, 0.0f, 4.0f}));
+    }
+    EXPECT_EQ(attributes.GetFloat("size"), 0.7f);
+}
+
 TEST_F(VisualEffectTest, BurstsGoToTheReferencedSystem) {
     SceneObject& other = world.Object("Sparks");
     auto& sparks = other.Attach<ParticleSystem>();

@@ -1,6 +1,8 @@
 // Screenshots: a read-back image (bottom row first) written as a PNG (top row first).
 
-#include "engine/backend/sdl/PngWriter.h"
+#include "engine/render/PngWriter.h"
+
+#include "engine/testing/TestWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -19,13 +21,13 @@ namespace {
 TEST(PngWriter, WritesThePictureTheRightWayUp) {
     // 3×2: a red bottom row, a white top row, and one blue pixel at the bottom right.
     render::Image image{3, 2, {255, 0, 0, 255, 0, 0, 0, 0, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255}};
-    const auto path = std::filesystem::temp_directory_path() / "cave-paws-png-writer-test.png";
+    const testing::TestWorld world; // for its own temporary folder
+    const auto path = world.DataFolder() / "picture.png";
     std::string error;
     ASSERT_TRUE(WritePng(image, path, error)) << error;
 
     int width = 0, height = 0, channels = 0;
     stbi_uc* pixels = stbi_load(path.string().c_str(), &width, &height, &channels, 3);
-    std::filesystem::remove(path);
     ASSERT_NE(pixels, nullptr);
     ASSERT_EQ(width, 3);
     ASSERT_EQ(height, 2);

@@ -1,4 +1,4 @@
-#include "engine/backend/sdl/PngWriter.h"
+#include "engine/render/PngWriter.h"
 
 // A private copy of the encoder, so it cannot clash with another module's use of stb.
 #define STB_IMAGE_WRITE_STATIC

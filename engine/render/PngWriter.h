@@ -1,5 +1,5 @@
 #pragma once
-// Writing a read-back frame as a PNG file.
+// Writing a read-back frame (or any captured picture) as a PNG file; game code saves photos with it.
 
 #include "engine/render/RenderFrame.h"
 
