@@ -80,6 +80,70 @@ void Outline(const Rect& box, const Vector2 radii[4], const int segments[4], std
     }
 }
 
+// Half the width of the soft edge, in window pixels: coverage falls from full to nothing across
+// one pixel centred on the true outline.
+constexpr float Fringe = 0.5f;
+// A very sharp corner would throw its fringe far out; past this many pixels it is cut short.
+constexpr float MaxMiter = 4.0f;
+
+// For each point of a closed outline (window pixels, either winding), the shift that moves both of
+// its edges one pixel outwards. Zero-length edges (arcs meeting on a side with no straight part,
+// corners without radius) borrow the direction of the edge before them.
+void Miters(const std::vector<Vector2>& points, std::vector<Vector2>& out) {
+    const std::size_t n = points.size();
+    out.assign(n, Vector2{});
+    if (n < 3) return;
+    float area = 0.0f;
+    for (std::size_t i = 0; i < n; ++i) {
+        const Vector2& a = points[i];
+        const Vector2& b = points[(i + 1) % n];
+        area += a.x * b.y - b.x * a.y;
+    }
+    if (area == 0.0f) return;
+    const float side = area > 0.0f ? 1.0f : -1.0f; // clockwise on screen (y down) is positive
+    // out[i] holds edge i's normal (from point i to i + 1) until the miters are formed below.
+    std::size_t lastGood = n;
+    for (std::size_t i = 0; i < n; ++i) {
+        const Vector2 d = points[(i + 1) % n] - points[i];
+        const float length = std::sqrt(d.x * d.x + d.y * d.y);
+        if (length > 1e-4f) {
+            out[i] = {side * d.y / length, -side * d.x / length};
+            lastGood = i;
+        } else {
+            out[i] = {std::nanf(""), 0.0f};
+        }
+    }
+    if (lastGood == n) {
+        out.assign(n, Vector2{});
+        return;
+    }
+    for (std::size_t k = 1; k <= n; ++k) { // walk on from the last good edge so every gap has one
+        const std::size_t i = (lastGood + k) % n;
+        if (std::isnan(out[i].x)) out[i] = out[(i + n - 1) % n];
+    }
+    Vector2 previous = out[n - 1];
+    for (std::size_t i = 0; i < n; ++i) {
+        const Vector2 edge = out[i];
+        Vector2 m = (previous + edge) * 0.5f;
+        const float squared = m.x * m.x + m.y * m.y;
+        m = squared > 1.0f / (MaxMiter * MaxMiter) ? m * (1.0f / squared) : m * (MaxMiter * MaxMiter);
+        out[i] = m;
+        previous = edge;
+    }
+}
+
+// Where a point on screen samples an upright picture whose corners (top-left, top-right,
+// bottom-right, bottom-left) lie at `corners`: the picture's own coordinates, clamped to its part.
+// The top edge samples v1, as textures keep their bottom row first.
+Vector2 PictureUv(const std::vector<Vector2>& corners, const UvRect& uv, Vector2 p) {
+    const Vector2 across = corners[1] - corners[0], down = corners[3] - corners[0], d = p - corners[0];
+    const float det = across.x * down.y - across.y * down.x;
+    if (det == 0.0f) return {uv.u0, uv.v1};
+    const float s = std::clamp((d.x * down.y - d.y * down.x) / det, 0.0f, 1.0f);
+    const float t = std::clamp((across.x * d.y - across.y * d.x) / det, 0.0f, 1.0f);
+    return {uv.u0 + (uv.u1 - uv.u0) * s, uv.v1 + (uv.v0 - uv.v1) * t};
+}
+
 void Intersect(const render::OverlayRect& a, const render::OverlayRect& b, render::OverlayRect& out) {
     const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
     const float x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
@@ -206,10 +270,9 @@ render::OverlayVertex DrawList::Paint(const Color& color) const {
 }
 
 std::uint32_t DrawList::AddVertex(Vector2 point, float u, float v, const render::OverlayVertex& colour) {
-    const Vector2 p = _transforms.back().Apply(point);
     render::OverlayVertex vertex = colour;
-    vertex.x = p.x;
-    vertex.y = p.y;
+    vertex.x = point.x;
+    vertex.y = point.y;
     vertex.u = u;
     vertex.v = v;
     _batch->vertices.push_back(vertex);
@@ -234,6 +297,39 @@ void DrawList::EndItem(const std::shared_ptr<const render::Texture>& texture, st
                         clip.clipped ? clip.rect : render::OverlayRect{}});
 }
 
+void DrawList::ToScreen(const std::vector<Vector2>& local, std::vector<Vector2>& screen) const {
+    const Affine2& m = _transforms.back();
+    screen.clear();
+    for (const Vector2& p : local)
+        screen.push_back(m.Apply(p));
+}
+
+void DrawList::FillSmooth(const std::vector<Vector2>& screen, const UvRect* picture,
+                          const render::OverlayVertex& paint) {
+    Miters(screen, _outerMiters);
+    render::OverlayVertex clear = paint;
+    clear.a = 0;
+    auto& indices = _batch->indices;
+    const auto count = static_cast<std::uint32_t>(screen.size());
+    // Per point: the solid vertex just inside, then the clear one just outside.
+    const auto first = static_cast<std::uint32_t>(_batch->vertices.size());
+    for (std::uint32_t i = 0; i < count; ++i) {
+        const Vector2 inside = screen[i] - _outerMiters[i] * Fringe;
+        const Vector2 outside = screen[i] + _outerMiters[i] * Fringe;
+        const Vector2 uvInside = picture ? PictureUv(screen, *picture, inside) : Vector2{};
+        const Vector2 uvOutside = picture ? PictureUv(screen, *picture, outside) : Vector2{};
+        AddVertex(inside, uvInside.x, uvInside.y, paint);
+        AddVertex(outside, uvOutside.x, uvOutside.y, clear);
+    }
+    for (std::uint32_t i = 1; i + 1 < count; ++i) // convex: a fan covers the solid part
+        indices.insert(indices.end(), {first, first + 2 * i, first + 2 * (i + 1)});
+    for (std::uint32_t i = 0; i < count; ++i) {
+        const std::uint32_t in0 = first + 2 * i, out0 = in0 + 1;
+        const std::uint32_t in1 = first + 2 * ((i + 1) % count), out1 = in1 + 1;
+        indices.insert(indices.end(), {in0, out0, out1, in0, out1, in1});
+    }
+}
+
 void DrawList::FillRect(const Rect& box, const Color& color, const CornerRadii& radii) {
     if (!(box.width > 0.0f && box.height > 0.0f) || !Visible(color.a)) return;
     const render::OverlayVertex paint = Paint(color);
@@ -251,25 +347,16 @@ void DrawList::FillRect(const Rect& box, const Color& color, const CornerRadii& 
         elliptic[i] = {fitted[i], fitted[i]};
         rounded = rounded || segments[i] > 0;
     }
-    if (!rounded) {
-        const std::uint32_t a = AddVertex({box.x, box.y}, 0.0f, 0.0f, paint);
-        const std::uint32_t b = AddVertex({box.x + box.width, box.y}, 0.0f, 0.0f, paint);
-        const std::uint32_t c = AddVertex({box.x + box.width, box.y + box.height}, 0.0f, 0.0f, paint);
-        const std::uint32_t d = AddVertex({box.x, box.y + box.height}, 0.0f, 0.0f, paint);
-        indices.insert(indices.end(), {a, b, c, a, c, d});
-        EndItem(nullptr, start);
-        return;
+    if (rounded) {
+        Outline(box, elliptic, segments, _outer);
+    } else {
+        _outer.assign({{box.x, box.y},
+                       {box.x + box.width, box.y},
+                       {box.x + box.width, box.y + box.height},
+                       {box.x, box.y + box.height}});
     }
-    // A rounded box is convex, so a fan from its centre covers it.
-    Outline(box, elliptic, segments, _outer);
-    const std::uint32_t centre =
-        AddVertex({box.x + box.width * 0.5f, box.y + box.height * 0.5f}, 0, 0, paint);
-    const std::uint32_t first = static_cast<std::uint32_t>(_batch->vertices.size());
-    for (const Vector2& p : _outer)
-        AddVertex(p, 0.0f, 0.0f, paint);
-    const auto count = static_cast<std::uint32_t>(_outer.size());
-    for (std::uint32_t i = 0; i < count; ++i)
-        indices.insert(indices.end(), {centre, first + i, first + (i + 1) % count});
+    ToScreen(_outer, _screenOuter);
+    FillSmooth(_screenOuter, nullptr, paint);
     EndItem(nullptr, start);
 }
 
@@ -322,23 +409,48 @@ void DrawList::DrawBorder(const Rect& box, const SideWidths& widths, const SideC
         offset += n + 1;
     }
     const int total = offset;
+
+    // Soft edges on both sides of the ring; a thin ring gives up some of its solid inset so its two
+    // solid edges do not cross. A hole too small to see gets no inner fringe.
+    ToScreen(_outer, _screenOuter);
+    ToScreen(_inner, _screenInner);
+    Miters(_screenOuter, _outerMiters);
+    const bool hole = inner.width * scale >= 1.0f && inner.height * scale >= 1.0f;
+    if (hole)
+        Miters(_screenInner, _innerMiters);
+    else
+        _innerMiters.assign(_screenInner.size(), Vector2{});
+    float thinnest = Fringe * 2.0f;
+    for (float w : sideWidth)
+        if (w > 0.0f) thinnest = std::min(thinnest, w * scale);
+    const float inset = std::min(Fringe, thinnest * 0.5f);
+
     auto& indices = _batch->indices;
     for (int side = 0; side < 4; ++side) {
         if (sideWidth[side] <= 0.0f || !Visible(sideColor[side]->a)) continue;
         const render::OverlayVertex paint = Paint(*sideColor[side]);
+        render::OverlayVertex clear = paint;
+        clear.a = 0;
         const std::size_t start = indices.size();
         const int from = split[side];
         int to = split[(side + 1) % 4];
         if (to < from) to += total;
-        std::uint32_t previousOuter = 0, previousInner = 0;
+        // Four vertices per outline point, from outside in: clear, solid, solid, clear.
+        std::uint32_t previous = 0;
         for (int i = from; i <= to; ++i) {
             const std::size_t at = static_cast<std::size_t>(i % total);
-            const std::uint32_t o = AddVertex(_outer[at], 0.0f, 0.0f, paint);
-            const std::uint32_t n = AddVertex(_inner[at], 0.0f, 0.0f, paint);
+            const Vector2 o = _screenOuter[at], n = _screenInner[at];
+            const Vector2 mo = _outerMiters[at], mi = _innerMiters[at];
+            const std::uint32_t here = AddVertex(o + mo * Fringe, 0.0f, 0.0f, clear);
+            AddVertex(o - mo * inset, 0.0f, 0.0f, paint);
+            AddVertex(n + mi * inset, 0.0f, 0.0f, paint);
+            AddVertex(n - mi * Fringe, 0.0f, 0.0f, clear);
             if (i > from)
-                indices.insert(indices.end(), {previousOuter, o, previousInner, previousInner, o, n});
-            previousOuter = o;
-            previousInner = n;
+                for (std::uint32_t band = 0; band < (hole ? 3u : 2u); ++band) {
+                    const std::uint32_t a = previous + band, b = here + band;
+                    indices.insert(indices.end(), {a, b, a + 1, a + 1, b, b + 1});
+                }
+            previous = here;
         }
         EndItem(nullptr, start);
     }
@@ -351,11 +463,12 @@ void DrawList::DrawImage(const Rect& box, const std::shared_ptr<const render::Te
     auto& indices = _batch->indices;
     const std::size_t start = indices.size();
     // Textures keep their bottom row first, so the box's top edge samples v1.
-    const std::uint32_t a = AddVertex({box.x, box.y}, uv.u0, uv.v1, paint);
-    const std::uint32_t b = AddVertex({box.x + box.width, box.y}, uv.u1, uv.v1, paint);
-    const std::uint32_t c = AddVertex({box.x + box.width, box.y + box.height}, uv.u1, uv.v0, paint);
-    const std::uint32_t d = AddVertex({box.x, box.y + box.height}, uv.u0, uv.v0, paint);
-    indices.insert(indices.end(), {a, b, c, a, c, d});
+    _outer.assign({{box.x, box.y},
+                   {box.x + box.width, box.y},
+                   {box.x + box.width, box.y + box.height},
+                   {box.x, box.y + box.height}});
+    ToScreen(_outer, _screenOuter);
+    FillSmooth(_screenOuter, &uv, paint);
     EndItem(texture, start);
 }
 
@@ -372,10 +485,11 @@ void DrawList::DrawGlyphs(std::span<const GlyphQuad> quads,
 
 void DrawList::AddGlyph(const GlyphQuad& q, const render::OverlayVertex& paint, Vector2 origin) {
     if (!(q.x1 > q.x0 && q.y1 > q.y0)) return; // spaces and the like have no box
-    const std::uint32_t a = AddVertex({origin.x + q.x0, origin.y + q.y0}, q.u0, q.v0, paint);
-    const std::uint32_t b = AddVertex({origin.x + q.x1, origin.y + q.y0}, q.u1, q.v0, paint);
-    const std::uint32_t c = AddVertex({origin.x + q.x1, origin.y + q.y1}, q.u1, q.v1, paint);
-    const std::uint32_t d = AddVertex({origin.x + q.x0, origin.y + q.y1}, q.u0, q.v1, paint);
+    const Affine2& m = _transforms.back();
+    const std::uint32_t a = AddVertex(m.Apply({origin.x + q.x0, origin.y + q.y0}), q.u0, q.v0, paint);
+    const std::uint32_t b = AddVertex(m.Apply({origin.x + q.x1, origin.y + q.y0}), q.u1, q.v0, paint);
+    const std::uint32_t c = AddVertex(m.Apply({origin.x + q.x1, origin.y + q.y1}), q.u1, q.v1, paint);
+    const std::uint32_t d = AddVertex(m.Apply({origin.x + q.x0, origin.y + q.y1}), q.u0, q.v1, paint);
     _batch->indices.insert(_batch->indices.end(), {a, b, c, a, c, d});
 }
 

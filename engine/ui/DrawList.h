@@ -2,8 +2,10 @@
 // What the UI painter draws with: rounded boxes, borders, pictures and glyph runs, written into
 // the renderer's overlay batch in window pixels (origin top-left, y down), under a stack of 2-D
 // transforms, an opacity stack and a clip stack. Items that follow each other with the same
-// texture and clip share one draw command. Keep one list alive across frames: its stacks and
-// scratch space keep their storage, so a steady UI allocates nothing.
+// texture and clip share one draw command. Shape edges are anti-aliased by a one-pixel fringe
+// whose alpha falls to zero, so rounded corners and turned boxes look smooth without
+// multisampling. Keep one list alive across frames: its stacks and scratch space keep their
+// storage, so a steady UI allocates nothing.
 
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
@@ -131,8 +133,15 @@ private:
 
     // False when nothing could show: no batch, a clip with no area, or no alpha left.
     bool Visible(float alpha) const;
-    // A vertex through the current transform.
+    // A vertex already in window pixels.
     std::uint32_t AddVertex(Vector2 point, float u, float v, const render::OverlayVertex& colour);
+    // The outline through the current transform, into window pixels.
+    void ToScreen(const std::vector<Vector2>& local, std::vector<Vector2>& screen) const;
+    // A convex outline in window pixels, filled with a soft edge: solid to half a pixel inside the
+    // outline, fading to nothing half a pixel outside it. With `picture`, the outline is the
+    // picture's four corners and every vertex samples the texture where it lies (clamped to the
+    // picture's part at the fringe), so the inset does not squeeze the picture.
+    void FillSmooth(const std::vector<Vector2>& screen, const UvRect* picture, const render::OverlayVertex& paint);
     // The colour as a vertex colour, with the current opacity.
     render::OverlayVertex Paint(const Color& color) const;
     // Puts the indices written since `startIndex` into a command, merged into the last one when
@@ -145,8 +154,12 @@ private:
     std::vector<Affine2> _transforms{Affine2{}};
     std::vector<float> _opacities{1.0f};
     std::vector<ClipState> _clips{ClipState{}};
-    std::vector<Vector2> _outer; // scratch outlines for rounded shapes
+    std::vector<Vector2> _outer; // scratch outlines for rounded shapes, local then on screen
     std::vector<Vector2> _inner;
+    std::vector<Vector2> _screenOuter;
+    std::vector<Vector2> _screenInner;
+    std::vector<Vector2> _outerMiters; // per outline point: the outward shift of one pixel's edge
+    std::vector<Vector2> _innerMiters;
 };
 
 } // namespace engine::ui

@@ -92,9 +92,29 @@ bool Element::Insert(std::size_t index, std::shared_ptr<Element> child) {
     return ChildContainer().InsertHere(index, std::move(child));
 }
 
+std::size_t Element::Level() const {
+    std::size_t level = 0;
+    for (const Element* e = this; e != nullptr; e = e->_parent)
+        ++level;
+    return level;
+}
+
+std::size_t Element::Height() const {
+    // Bounded: every tree was built through InsertHere, so none is deeper than MaxDepth.
+    std::size_t below = 0;
+    for (const auto& child : _children)
+        below = std::max(below, child->Height());
+    return below + 1;
+}
+
 bool Element::InsertHere(std::size_t index, std::shared_ptr<Element> child) {
     if (!child || IsSelfOrAncestor(*child)) {
         Log::Error("UI element '" + _name + "' refused a child that would make a cycle");
+        return false;
+    }
+    if (Level() + child->Height() > MaxDepth) {
+        Log::Warning("UI element '" + child->_name + "' was not added to '" + _name +
+                     "': the tree would be more than " + std::to_string(MaxDepth) + " levels deep");
         return false;
     }
     // Re-inserting under the same parent moves it: the index counts positions after removal.

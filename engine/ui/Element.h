@@ -29,6 +29,11 @@ using PointerHandler = std::function<void(PointerEvent&)>;
 // after its page is cleared stays harmless.
 class Element : public std::enable_shared_from_this<Element> {
 public:
+    // The most levels a tree may have (a lone element is one level). Every pass over a tree
+    // (cascade, layout, painting, destruction) recurses, so Add and Insert refuse a child that
+    // would make its tree deeper, with a warning, instead of letting a pass overflow the stack.
+    static constexpr std::size_t MaxDepth = 256;
+
     // A new, detached element.
     static std::shared_ptr<Element> Create(std::string name = {});
     virtual ~Element();
@@ -55,8 +60,8 @@ public:
     Element* Parent() const;
     // The children in tree order.
     const std::vector<std::shared_ptr<Element>>& Children() const;
-    // Appends a child to ChildContainer(), taking it from its old parent; refuses null, itself and
-    // its ancestors.
+    // Appends a child to ChildContainer(), taking it from its old parent; refuses null, itself, its
+    // ancestors and a child whose subtree would take the tree past MaxDepth levels.
     bool Add(std::shared_ptr<Element> child);
     // Inserts a child into ChildContainer() before index (clamped to the end), with Add's rules.
     bool Insert(std::size_t index, std::shared_ptr<Element> child);
@@ -73,11 +78,9 @@ public:
     std::vector<std::shared_ptr<Element>> QueryAll(std::string_view className) const;
 
     // The first descendant with the name that is a T (Element: any), or null.
-    template <typename T = Element>
-    std::shared_ptr<T> Query(std::string_view name) const;
+    template <typename T = Element> std::shared_ptr<T> Query(std::string_view name) const;
     // Every descendant that is a T, in tree order.
-    template <typename T>
-    std::vector<std::shared_ptr<T>> QueryAllOfType() const;
+    template <typename T> std::vector<std::shared_ptr<T>> QueryAllOfType() const;
 
     // Where added children go (from code and from layout documents): itself, or an inner container.
     virtual Element& ChildContainer();
@@ -190,9 +193,12 @@ private:
     };
 
     bool IsSelfOrAncestor(const Element& other) const;
+    // Levels from the top of the tree down to this element (a root is on level 1).
+    std::size_t Level() const;
+    // Levels of the deepest branch from this element down (a leaf has 1).
+    std::size_t Height() const;
     bool InsertHere(std::size_t index, std::shared_ptr<Element> child);
-    template <typename T>
-    void QueryTypeInto(std::vector<std::shared_ptr<T>>& out) const;
+    template <typename T> void QueryTypeInto(std::vector<std::shared_ptr<T>>& out) const;
     void QueryAllInto(std::string_view className, std::vector<std::shared_ptr<Element>>& out) const;
 
     std::string _name;
@@ -215,8 +221,7 @@ private:
     HandlerId _nextHandlerId = 1;
 };
 
-template <typename T>
-std::shared_ptr<T> Element::Query(std::string_view name) const {
+template <typename T> std::shared_ptr<T> Element::Query(std::string_view name) const {
     if constexpr (std::is_same_v<T, Element>) {
         return QueryName(name);
     } else {
@@ -229,16 +234,14 @@ std::shared_ptr<T> Element::Query(std::string_view name) const {
     }
 }
 
-template <typename T>
-void Element::QueryTypeInto(std::vector<std::shared_ptr<T>>& out) const {
+template <typename T> void Element::QueryTypeInto(std::vector<std::shared_ptr<T>>& out) const {
     for (const auto& child : _children) {
         if (auto typed = std::dynamic_pointer_cast<T>(child)) out.push_back(std::move(typed));
         child->QueryTypeInto(out);
     }
 }
 
-template <typename T>
-std::vector<std::shared_ptr<T>> Element::QueryAllOfType() const {
+template <typename T> std::vector<std::shared_ptr<T>> Element::QueryAllOfType() const {
     std::vector<std::shared_ptr<T>> out;
     QueryTypeInto(out);
     return out;

@@ -100,6 +100,9 @@ struct Item {
     float main = 0.0f;
     float cross = 0.0f;
     Align align = Align::Stretch;
+    float base = 0.0f;      // the size before growing or shrinking, before min and max
+    float violation = 0.0f; // how far a min or max size moved it in the last round
+    bool frozen = false;
 
     float MainMargins(bool row) const { return row ? margin.Horizontal() : margin.Vertical(); }
     float CrossMargins(bool row) const { return row ? margin.Vertical() : margin.Horizontal(); }
@@ -120,27 +123,52 @@ Rect Offset(Rect rect, const ComputedStyle& style, float baseWidth, float baseHe
     return rect;
 }
 
-// Grows or shrinks one line's items to fill the main size; one pass, then clamping, so a clamped
-// item does not hand its share on.
+// Grows or shrinks one line's items to fill the main size. An item that a min or max size stops
+// is frozen there and the rest share what it could not take, round after round, so a row of
+// growing buttons with one capped still fills its line.
 void Distribute(std::vector<Item>& line, bool row, float mainSize, float contentWidth, float contentHeight) {
-    float used = 0.0f;
-    float totalGrow = 0.0f;
-    float totalShrink = 0.0f;
-    for (const Item& item : line) {
+    const auto clamp = [&](const Item& item, float size) {
         const ComputedStyle& cs = item.element->Resolved();
+        return row ? ClampSize(size, cs.minWidth, cs.maxWidth, contentWidth)
+                   : ClampSize(size, cs.minHeight, cs.maxHeight, contentHeight);
+    };
+    float used = 0.0f;
+    for (const Item& item : line)
         used += item.main + item.MainMargins(row);
-        totalGrow += std::max(cs.flexGrow, 0.0f);
-        totalShrink += std::max(cs.flexShrink, 0.0f) * item.main;
-    }
-    const float free = mainSize - used;
+    const bool growing = mainSize - used > 0.0f;
     for (Item& item : line) {
         const ComputedStyle& cs = item.element->Resolved();
-        if (free > 0.0f && totalGrow > 0.0f)
-            item.main += free * std::max(cs.flexGrow, 0.0f) / totalGrow;
-        else if (free < 0.0f && totalShrink > 0.0f)
-            item.main += free * std::max(cs.flexShrink, 0.0f) * item.main / totalShrink;
-        item.main = row ? ClampSize(item.main, cs.minWidth, cs.maxWidth, contentWidth)
-                        : ClampSize(item.main, cs.minHeight, cs.maxHeight, contentHeight);
+        item.frozen = (growing ? cs.flexGrow : cs.flexShrink) <= 0.0f;
+    }
+    // Each round freezes at least one item, so the line settles within its item count.
+    for (std::size_t round = 0; round <= line.size(); ++round) {
+        float free = mainSize;
+        float weights = 0.0f;
+        for (const Item& item : line) {
+            const ComputedStyle& cs = item.element->Resolved();
+            free -= (item.frozen ? item.main : item.base) + item.MainMargins(row);
+            if (!item.frozen) weights += growing ? cs.flexGrow : std::max(cs.flexShrink, 0.0f) * item.base;
+        }
+        float violation = 0.0f;
+        for (Item& item : line) {
+            if (item.frozen) continue;
+            const ComputedStyle& cs = item.element->Resolved();
+            const float weight = growing ? cs.flexGrow : std::max(cs.flexShrink, 0.0f) * item.base;
+            const float wanted = weights > 0.0f ? item.base + free * weight / weights : item.base;
+            item.main = clamp(item, wanted);
+            item.violation = item.main - wanted;
+            violation += item.violation;
+        }
+        bool anyOpen = false;
+        for (Item& item : line) {
+            if (item.frozen) continue;
+            // Positive: minimum sizes stopped items, so the others had too much; negative: maximums.
+            if (violation == 0.0f || (violation > 0.0f && item.violation > 0.0f) ||
+                (violation < 0.0f && item.violation < 0.0f))
+                item.frozen = true;
+            anyOpen = anyOpen || !item.frozen;
+        }
+        if (!anyOpen) break;
     }
 }
 
@@ -222,10 +250,11 @@ void LayoutFlow(Element& parent, float contentX, float contentY, float contentWi
         const BoxSize size = Intrinsic(*child, contentWidth, contentHeight, knownWidth);
         item.main = row ? size.width : size.height;
         item.cross = row ? size.height : size.width;
+        item.base = item.main;
         if (!cs.flexBasis.IsAuto()) {
-            item.main = cs.flexBasis.Resolve(mainSize, item.main);
-            item.main = row ? ClampSize(item.main, cs.minWidth, cs.maxWidth, contentWidth)
-                            : ClampSize(item.main, cs.minHeight, cs.maxHeight, contentHeight);
+            item.base = cs.flexBasis.Resolve(mainSize, item.main);
+            item.main = row ? ClampSize(item.base, cs.minWidth, cs.maxWidth, contentWidth)
+                            : ClampSize(item.base, cs.minHeight, cs.maxHeight, contentHeight);
         }
         const float outer = item.main + item.MainMargins(row);
         if (wrap && !lines.back().empty() && lineUsed + outer > mainSize) {

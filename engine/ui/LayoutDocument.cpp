@@ -16,21 +16,24 @@ namespace engine::ui {
 namespace {
 
 // Templates nest; past this depth something is wrong even without a cycle.
-constexpr std::size_t kMaxDepth = 16;
+constexpr std::size_t MaxTemplateDepth = 16;
+// Elements nest within one file; no page needs more, and the reader and every pass over the tree
+// recurse, so a deeper document (a damaged or hostile one) is cut here rather than overflow the stack.
+constexpr int MaxNesting = 64;
 
 [[maybe_unused]] const bool registered = [] {
-    AssetKinds::Register(std::string(StyleSheet::KindName), [](const AssetSource& source) -> std::shared_ptr<Asset> {
-        return StyleSheet::Parse(
-            std::string_view(reinterpret_cast<const char*>(source.bytes.data()), source.bytes.size()),
-            source.address);
-    });
-    AssetKinds::Register(std::string(LayoutDocument::KindName),
-                         [](const AssetSource& source) -> std::shared_ptr<Asset> {
-                             return LayoutDocument::Parse(
-                                 std::string_view(reinterpret_cast<const char*>(source.bytes.data()),
-                                                  source.bytes.size()),
-                                 source.address);
-                         });
+    AssetKinds::Register(
+        std::string(StyleSheet::KindName), [](const AssetSource& source) -> std::shared_ptr<Asset> {
+            return StyleSheet::Parse(
+                std::string_view(reinterpret_cast<const char*>(source.bytes.data()), source.bytes.size()),
+                source.address);
+        });
+    AssetKinds::Register(
+        std::string(LayoutDocument::KindName), [](const AssetSource& source) -> std::shared_ptr<Asset> {
+            return LayoutDocument::Parse(
+                std::string_view(reinterpret_cast<const char*>(source.bytes.data()), source.bytes.size()),
+                source.address);
+        });
     // Menus name their page layout in an editor-set field ({"$asset": "UI/Layouts/Pause.xml"}).
     RegisterAssetClass<LayoutDocument>();
     return true;
@@ -43,7 +46,8 @@ public:
             if (text[i] == '\n') _breaks.push_back(static_cast<std::ptrdiff_t>(i));
     }
     int At(std::ptrdiff_t offset) const {
-        return 1 + static_cast<int>(std::lower_bound(_breaks.begin(), _breaks.end(), offset) - _breaks.begin());
+        return 1 +
+               static_cast<int>(std::lower_bound(_breaks.begin(), _breaks.end(), offset) - _breaks.begin());
     }
 
 private:
@@ -68,7 +72,16 @@ void Warn(const std::string& file, int line, const std::string& what) {
     Log::Warning(file + ":" + std::to_string(line) + ": " + what);
 }
 
-LayoutDocument::Node ReadNode(const pugi::xml_node& xml, const std::string& file, const Lines& lines) {
+// What reading one file shares across its nodes.
+struct Reader {
+    const std::string& file;
+    const Lines& lines;
+    bool toldTooDeep = false;
+};
+
+LayoutDocument::Node ReadNode(const pugi::xml_node& xml, Reader& reader, int level) {
+    const std::string& file = reader.file;
+    const Lines& lines = reader.lines;
     LayoutDocument::Node node;
     node.type = xml.name();
     node.line = lines.At(xml.offset_debug());
@@ -91,14 +104,24 @@ LayoutDocument::Node ReadNode(const pugi::xml_node& xml, const std::string& file
         else
             node.attributes.emplace_back(name, value);
     }
-    if (instance && node.templateAddress.empty()) Warn(file, node.line, "<Instance> without a template is empty");
+    if (instance && node.templateAddress.empty())
+        Warn(file, node.line, "<Instance> without a template is empty");
     for (const pugi::xml_node& child : xml.children()) {
         if (child.type() != pugi::node_element) continue;
         if (std::string_view(child.name()) == "StyleSheet") {
-            Warn(file, lines.At(child.offset_debug()), "<StyleSheet> belongs directly under <Layout>; ignored");
+            Warn(file, lines.At(child.offset_debug()),
+                 "<StyleSheet> belongs directly under <Layout>; ignored");
             continue;
         }
-        node.children.push_back(ReadNode(child, file, lines));
+        if (level >= MaxNesting) {
+            if (!reader.toldTooDeep)
+                Warn(file, lines.At(child.offset_debug()),
+                     "elements nest more than " + std::to_string(MaxNesting) +
+                         " levels deep; the deeper ones are left out");
+            reader.toldTooDeep = true;
+            continue;
+        }
+        node.children.push_back(ReadNode(child, reader, level + 1));
     }
     return node;
 }
@@ -132,6 +155,7 @@ std::shared_ptr<LayoutDocument> LayoutDocument::Parse(std::string_view xml, std:
 
     auto doc = std::make_shared<LayoutDocument>();
     doc->_fileName = std::move(fileName);
+    Reader reader{doc->_fileName, lines};
     for (const pugi::xml_node& child : root.children()) {
         if (child.type() != pugi::node_element) continue;
         if (std::string_view(child.name()) == "StyleSheet") {
@@ -142,7 +166,7 @@ std::shared_ptr<LayoutDocument> LayoutDocument::Parse(std::string_view xml, std:
                 doc->_sheetAddresses.push_back(src);
             continue;
         }
-        doc->_nodes.push_back(ReadNode(child, doc->_fileName, lines));
+        doc->_nodes.push_back(ReadNode(child, reader, 1));
     }
     return doc;
 }
@@ -185,17 +209,20 @@ std::shared_ptr<Element> LayoutDocument::Build(const Node& node, Chain& chain) c
                 auto handle = Assets::LoadNow<LayoutDocument>(node.templateAddress);
                 inner = handle.Result();
             }
-            if (!inner) Warn(_fileName, node.line, "template '" + node.templateAddress + "' could not be loaded");
+            if (!inner)
+                Warn(_fileName, node.line, "template '" + node.templateAddress + "' could not be loaded");
         }
         // A template that contains itself, directly or through others, would expand without end
         // (and with two such instances, exponentially); it is left empty instead.
-        const bool cycle = inner && std::any_of(chain.begin(), chain.end(), [&](const LayoutDocument* d) {
-                               return d == inner.get() || (!d->_fileName.empty() && d->_fileName == inner->_fileName);
-                           });
+        const bool cycle =
+            inner && std::any_of(chain.begin(), chain.end(), [&](const LayoutDocument* d) {
+                return d == inner.get() || (!d->_fileName.empty() && d->_fileName == inner->_fileName);
+            });
         if (cycle) {
             Warn(_fileName, node.line, "template '" + node.templateAddress + "' contains itself; left empty");
-        } else if (inner && chain.size() >= kMaxDepth) {
-            Warn(_fileName, node.line, "templates nest too deep; '" + node.templateAddress + "' is left empty");
+        } else if (inner && chain.size() >= MaxTemplateDepth) {
+            Warn(_fileName, node.line,
+                 "templates nest too deep; '" + node.templateAddress + "' is left empty");
         } else if (inner) {
             for (const auto& sheet : inner->StyleSheets())
                 element->AddStyleSheet(sheet);

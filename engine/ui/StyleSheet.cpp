@@ -38,7 +38,8 @@ std::vector<std::string_view> Words(std::string_view text, char separator) {
         const char c = text[i];
         if (c == '(') ++depth;
         if (c == ')' && depth > 0) --depth;
-        const bool split = separator == ' ' ? std::isspace(static_cast<unsigned char>(c)) != 0 : c == separator;
+        const bool split =
+            separator == ' ' ? std::isspace(static_cast<unsigned char>(c)) != 0 : c == separator;
         if (depth == 0 && split) {
             flush(i);
             start = i + 1;
@@ -107,10 +108,18 @@ bool ParseColor(std::string_view text, Color& out) {
         Color color;
     };
     static const Named names[] = {
-        {"white", Color::White},         {"black", Color::Black},   {"red", Color::Red},
-        {"green", Color(0.0f, 0.5f, 0.0f)}, {"lime", Color::Green},  {"blue", Color::Blue},
-        {"yellow", Color::Yellow},       {"cyan", Color::Cyan},     {"magenta", Color::Magenta},
-        {"gray", Color::Gray},           {"grey", Color::Gray},     {"transparent", Color::Clear},
+        {"white", Color::White},
+        {"black", Color::Black},
+        {"red", Color::Red},
+        {"green", Color(0.0f, 0.5f, 0.0f)},
+        {"lime", Color::Green},
+        {"blue", Color::Blue},
+        {"yellow", Color::Yellow},
+        {"cyan", Color::Cyan},
+        {"magenta", Color::Magenta},
+        {"gray", Color::Gray},
+        {"grey", Color::Gray},
+        {"transparent", Color::Clear},
         {"orange", Color(1.0f, 0.647f, 0.0f)},
     };
     for (const Named& named : names)
@@ -128,7 +137,8 @@ bool ParseColor(std::string_view text, Color& out) {
                 channels[i] = static_cast<float>(HexDigit(hex[i]) * 17) / 255.0f;
         } else if (hex.size() == 6 || hex.size() == 8) {
             for (std::size_t i = 0; i < hex.size() / 2; ++i)
-                channels[i] = static_cast<float>(HexDigit(hex[2 * i]) * 16 + HexDigit(hex[2 * i + 1])) / 255.0f;
+                channels[i] =
+                    static_cast<float>(HexDigit(hex[2 * i]) * 16 + HexDigit(hex[2 * i + 1])) / 255.0f;
         } else {
             return false;
         }
@@ -144,7 +154,8 @@ bool ParseColor(std::string_view text, Color& out) {
         float channels[4] = {0.0f, 0.0f, 0.0f, 1.0f};
         for (std::size_t i = 0; i < parts.size(); ++i) {
             if (!PlainNumber(parts[i], channels[i])) return false;
-            channels[i] = i < 3 ? std::clamp(channels[i], 0.0f, 255.0f) / 255.0f : std::clamp(channels[i], 0.0f, 1.0f);
+            channels[i] =
+                i < 3 ? std::clamp(channels[i], 0.0f, 255.0f) / 255.0f : std::clamp(channels[i], 0.0f, 1.0f);
         }
         out = Color(channels[0], channels[1], channels[2], channels[3]);
         return true;
@@ -176,14 +187,17 @@ bool ParseKeyword(std::string_view text, const std::pair<const char*, Enum> (&ta
     return false;
 }
 
-const std::pair<const char*, Align> kAlign[] = {{"auto", Align::Auto},         {"flex-start", Align::Start},
-                                                {"start", Align::Start},       {"center", Align::Center},
-                                                {"flex-end", Align::End},      {"end", Align::End},
+const std::pair<const char*, Align> kAlign[] = {{"auto", Align::Auto},      {"flex-start", Align::Start},
+                                                {"start", Align::Start},    {"center", Align::Center},
+                                                {"flex-end", Align::End},   {"end", Align::End},
                                                 {"stretch", Align::Stretch}};
-const std::pair<const char*, Justify> kJustify[] = {
-    {"flex-start", Justify::Start},          {"start", Justify::Start}, {"center", Justify::Center},
-    {"flex-end", Justify::End},              {"end", Justify::End},     {"space-between", Justify::SpaceBetween},
-    {"space-around", Justify::SpaceAround}};
+const std::pair<const char*, Justify> kJustify[] = {{"flex-start", Justify::Start},
+                                                    {"start", Justify::Start},
+                                                    {"center", Justify::Center},
+                                                    {"flex-end", Justify::End},
+                                                    {"end", Justify::End},
+                                                    {"space-between", Justify::SpaceBetween},
+                                                    {"space-around", Justify::SpaceAround}};
 const std::pair<const char*, TextAlign> kTextAlign[] = {
     {"upper-left", TextAlign::UpperLeft},       {"upper-center", TextAlign::UpperCenter},
     {"upper-right", TextAlign::UpperRight},     {"middle-left", TextAlign::MiddleLeft},
@@ -259,7 +273,8 @@ bool ParseImage(std::string_view value, std::string& out) {
     std::string_view inner;
     for (const char* prefix : {"url(", "resource("}) {
         const std::size_t n = std::char_traits<char>::length(prefix);
-        if (lower.rfind(prefix, 0) == 0 && value.back() == ')') inner = Trim(value.substr(n, value.size() - n - 1));
+        if (lower.rfind(prefix, 0) == 0 && value.back() == ')')
+            inner = Trim(value.substr(n, value.size() - n - 1));
     }
     if (inner.empty()) return false;
     if (inner.size() >= 2 && (inner.front() == '"' || inner.front() == '\'') && inner.back() == inner.front())
@@ -297,7 +312,8 @@ bool ParseDurations(std::string_view value, std::vector<float>& out) {
 
 } // namespace
 
-bool ParseProperty(std::string_view rawName, std::string_view rawValue, StyleProperties& out, std::string& error) {
+bool ParseProperty(std::string_view rawName, std::string_view rawValue, StyleProperties& out,
+                   std::string& error) {
     const std::string name = ToLower(Trim(rawName));
     const std::string_view value = Trim(rawValue);
     if (value.empty()) {
@@ -307,37 +323,61 @@ bool ParseProperty(std::string_view rawName, std::string_view rawValue, StylePro
     bool ok = false;
     bool known = true;
     StyleProperties p;
-    if (name == "width" || name == "height" || name == "min-width" || name == "min-height" || name == "max-width" ||
-        name == "max-height" || name == "left" || name == "top" || name == "right" || name == "bottom" ||
-        name == "flex-basis" || name.rfind("margin-", 0) == 0 || name.rfind("padding-", 0) == 0) {
+    if (name == "width" || name == "height" || name == "min-width" || name == "min-height" ||
+        name == "max-width" || name == "max-height" || name == "left" || name == "top" || name == "right" ||
+        name == "bottom" || name == "flex-basis" || name.rfind("margin-", 0) == 0 ||
+        name.rfind("padding-", 0) == 0) {
         Length length;
         ok = ParseLength(value, length);
         std::optional<Length>* field = nullptr;
-        if (name == "width") field = &p.width;
-        else if (name == "height") field = &p.height;
-        else if (name == "min-width") field = &p.minWidth;
-        else if (name == "min-height") field = &p.minHeight;
-        else if (name == "max-width") field = &p.maxWidth;
-        else if (name == "max-height") field = &p.maxHeight;
-        else if (name == "left") field = &p.left;
-        else if (name == "top") field = &p.top;
-        else if (name == "right") field = &p.right;
-        else if (name == "bottom") field = &p.bottom;
-        else if (name == "flex-basis") field = &p.flexBasis;
-        else if (name == "margin-left") field = &p.marginLeft;
-        else if (name == "margin-top") field = &p.marginTop;
-        else if (name == "margin-right") field = &p.marginRight;
-        else if (name == "margin-bottom") field = &p.marginBottom;
-        else if (name == "padding-left") field = &p.paddingLeft;
-        else if (name == "padding-top") field = &p.paddingTop;
-        else if (name == "padding-right") field = &p.paddingRight;
-        else if (name == "padding-bottom") field = &p.paddingBottom;
-        if (field == nullptr) known = false;
-        else if (ok) *field = length;
+        if (name == "width")
+            field = &p.width;
+        else if (name == "height")
+            field = &p.height;
+        else if (name == "min-width")
+            field = &p.minWidth;
+        else if (name == "min-height")
+            field = &p.minHeight;
+        else if (name == "max-width")
+            field = &p.maxWidth;
+        else if (name == "max-height")
+            field = &p.maxHeight;
+        else if (name == "left")
+            field = &p.left;
+        else if (name == "top")
+            field = &p.top;
+        else if (name == "right")
+            field = &p.right;
+        else if (name == "bottom")
+            field = &p.bottom;
+        else if (name == "flex-basis")
+            field = &p.flexBasis;
+        else if (name == "margin-left")
+            field = &p.marginLeft;
+        else if (name == "margin-top")
+            field = &p.marginTop;
+        else if (name == "margin-right")
+            field = &p.marginRight;
+        else if (name == "margin-bottom")
+            field = &p.marginBottom;
+        else if (name == "padding-left")
+            field = &p.paddingLeft;
+        else if (name == "padding-top")
+            field = &p.paddingTop;
+        else if (name == "padding-right")
+            field = &p.paddingRight;
+        else if (name == "padding-bottom")
+            field = &p.paddingBottom;
+        if (field == nullptr)
+            known = false;
+        else if (ok)
+            *field = length;
     } else if (name == "margin") {
-        ok = FourSides<Length>(value, ParseLengthAny, p.marginTop, p.marginRight, p.marginBottom, p.marginLeft);
+        ok = FourSides<Length>(value, ParseLengthAny, p.marginTop, p.marginRight, p.marginBottom,
+                               p.marginLeft);
     } else if (name == "padding") {
-        ok = FourSides<Length>(value, ParseLengthAny, p.paddingTop, p.paddingRight, p.paddingBottom, p.paddingLeft);
+        ok = FourSides<Length>(value, ParseLengthAny, p.paddingTop, p.paddingRight, p.paddingBottom,
+                               p.paddingLeft);
     } else if (name == "border-width") {
         ok = FourSides<float>(value, ParsePixels, p.borderTopWidth, p.borderRightWidth, p.borderBottomWidth,
                               p.borderLeftWidth);
@@ -356,9 +396,12 @@ bool ParseProperty(std::string_view rawName, std::string_view rawValue, StylePro
         bool haveColor = false;
         ok = !words.empty() && words.size() <= 2;
         for (std::string_view word : words) {
-            if (!haveWidth && ParsePixels(word, width)) haveWidth = true;
-            else if (!haveColor && ParseColor(word, color)) haveColor = true;
-            else ok = false;
+            if (!haveWidth && ParsePixels(word, width))
+                haveWidth = true;
+            else if (!haveColor && ParseColor(word, color))
+                haveColor = true;
+            else
+                ok = false;
         }
         if (ok) {
             if (haveWidth) p.SetBorderWidth(width);
@@ -371,30 +414,45 @@ bool ParseProperty(std::string_view rawName, std::string_view rawValue, StylePro
         float v = 0.0f;
         ok = ParsePixels(value, v);
         if (ok) {
-            if (name == "border-left-width") p.borderLeftWidth = v;
-            else if (name == "border-top-width") p.borderTopWidth = v;
-            else if (name == "border-right-width") p.borderRightWidth = v;
-            else if (name == "border-bottom-width") p.borderBottomWidth = v;
-            else if (name == "border-top-left-radius") p.borderTopLeftRadius = v;
-            else if (name == "border-top-right-radius") p.borderTopRightRadius = v;
-            else if (name == "border-bottom-right-radius") p.borderBottomRightRadius = v;
-            else p.borderBottomLeftRadius = v;
+            if (name == "border-left-width")
+                p.borderLeftWidth = v;
+            else if (name == "border-top-width")
+                p.borderTopWidth = v;
+            else if (name == "border-right-width")
+                p.borderRightWidth = v;
+            else if (name == "border-bottom-width")
+                p.borderBottomWidth = v;
+            else if (name == "border-top-left-radius")
+                p.borderTopLeftRadius = v;
+            else if (name == "border-top-right-radius")
+                p.borderTopRightRadius = v;
+            else if (name == "border-bottom-right-radius")
+                p.borderBottomRightRadius = v;
+            else
+                p.borderBottomLeftRadius = v;
         }
     } else if (name == "border-left-color" || name == "border-top-color" || name == "border-right-color" ||
                name == "border-bottom-color" || name == "background-color" || name == "color") {
         Color c;
         ok = ParseColor(value, c);
         if (ok) {
-            if (name == "border-left-color") p.borderLeftColor = c;
-            else if (name == "border-top-color") p.borderTopColor = c;
-            else if (name == "border-right-color") p.borderRightColor = c;
-            else if (name == "border-bottom-color") p.borderBottomColor = c;
-            else if (name == "background-color") p.backgroundColor = c;
-            else p.color = c;
+            if (name == "border-left-color")
+                p.borderLeftColor = c;
+            else if (name == "border-top-color")
+                p.borderTopColor = c;
+            else if (name == "border-right-color")
+                p.borderRightColor = c;
+            else if (name == "border-bottom-color")
+                p.borderBottomColor = c;
+            else if (name == "background-color")
+                p.backgroundColor = c;
+            else
+                p.color = c;
         }
     } else if (name == "position") {
         PositionMode m{};
-        ok = ParseKeyword(value, {{"relative", PositionMode::Relative}, {"absolute", PositionMode::Absolute}}, m);
+        ok = ParseKeyword(value, {{"relative", PositionMode::Relative}, {"absolute", PositionMode::Absolute}},
+                          m);
         if (ok) p.position = m;
     } else if (name == "flex-direction") {
         FlexDirection d{};
@@ -409,10 +467,14 @@ bool ParseProperty(std::string_view rawName, std::string_view rawValue, StylePro
         std::string_view unit;
         ok = Number(value, v, unit) && (unit.empty() || (name == "font-size" && unit == "px")) && v >= 0.0f;
         if (ok) {
-            if (name == "flex-grow") p.flexGrow = v;
-            else if (name == "flex-shrink") p.flexShrink = v;
-            else if (name == "opacity") p.opacity = std::min(v, 1.0f);
-            else p.fontSize = v;
+            if (name == "flex-grow")
+                p.flexGrow = v;
+            else if (name == "flex-shrink")
+                p.flexShrink = v;
+            else if (name == "opacity")
+                p.opacity = std::min(v, 1.0f);
+            else
+                p.fontSize = v;
         }
     } else if (name == "flex") {
         // "<grow> [<shrink>] [<basis>]".
@@ -493,7 +555,8 @@ bool ParseProperty(std::string_view rawName, std::string_view rawValue, StylePro
             const auto words = Words(item, ' ');
             std::vector<std::string> one;
             float seconds = 0.0f;
-            if (words.size() != 2 || !ParseTransitionProperties(words[0], one) || !ParseSeconds(words[1], seconds)) {
+            if (words.size() != 2 || !ParseTransitionProperties(words[0], one) ||
+                !ParseSeconds(words[1], seconds)) {
                 ok = false;
                 break;
             }
@@ -527,18 +590,26 @@ void Warn(std::string_view file, int line, const std::string& what) {
 }
 
 int LineAt(std::string_view text, std::size_t offset, int firstLine) {
-    return firstLine + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(
-                                                                               std::min(offset, text.size())),
-                                                   '\n'));
+    return firstLine + static_cast<int>(std::count(
+                           text.begin(),
+                           text.begin() + static_cast<std::ptrdiff_t>(std::min(offset, text.size())), '\n'));
 }
 
-// Blanks comments out, keeping line breaks so line numbers stay right.
-std::string StripComments(std::string_view text) {
+// Blanks comments out, keeping line breaks so line numbers stay right. A comment left open runs
+// to the end of the file, as browsers read it, and is reported where it starts.
+std::string StripComments(std::string_view text, std::string_view fileName, int& warnings) {
     std::string out(text);
     for (std::size_t i = 0; i + 1 < out.size(); ++i) {
         if (out[i] == '/' && out[i + 1] == '*') {
             std::size_t end = out.find("*/", i + 2);
-            end = end == std::string::npos ? out.size() : end + 2;
+            if (end == std::string::npos) {
+                Warn(fileName, LineAt(out, i, 1),
+                     "comment without a closing '*/' hides the rest of the file");
+                ++warnings;
+                end = out.size();
+            } else {
+                end += 2;
+            }
             for (std::size_t j = i; j < end; ++j)
                 if (out[j] != '\n') out[j] = ' ';
             i = end - 1;
@@ -581,10 +652,14 @@ bool ParseStep(std::string_view text, SelectorStep& step, int& specificity, std:
             step.name = word;
             specificity += 10000;
         } else if (c == ':') {
-            if (word == "hover") step.hover = true;
-            else if (word == "active") step.active = true;
-            else if (word == "disabled") step.disabled = true;
-            else if (word == "enabled") step.enabled = true;
+            if (word == "hover")
+                step.hover = true;
+            else if (word == "active")
+                step.active = true;
+            else if (word == "disabled")
+                step.disabled = true;
+            else if (word == "enabled")
+                step.enabled = true;
             else {
                 error = "unsupported state ':" + word + "'";
                 return false;
@@ -631,7 +706,8 @@ int ParseDeclarations(std::string_view text, StyleProperties& out, std::string_v
             std::string error;
             if (colon == std::string_view::npos) {
                 error = "expected 'name: value' in '" + std::string(Trim(declaration)) + "'";
-            } else if (ParseProperty(declaration.substr(0, colon), declaration.substr(colon + 1), out, error)) {
+            } else if (ParseProperty(declaration.substr(0, colon), declaration.substr(colon + 1), out,
+                                     error)) {
                 error.clear();
             }
             if (!error.empty()) {
@@ -648,7 +724,7 @@ int ParseDeclarations(std::string_view text, StyleProperties& out, std::string_v
 std::shared_ptr<StyleSheet> StyleSheet::Parse(std::string_view source, std::string fileName) {
     auto sheet = std::make_shared<StyleSheet>();
     sheet->_fileName = std::move(fileName);
-    const std::string text = StripComments(source);
+    const std::string text = StripComments(source, sheet->_fileName, sheet->_warnings);
     std::size_t position = 0;
     while (true) {
         const std::size_t open = text.find('{', position);
@@ -690,7 +766,8 @@ std::shared_ptr<StyleSheet> StyleSheet::Parse(std::string_view source, std::stri
         }
         const std::string_view body = std::string_view(text).substr(open + 1, close - open - 1);
         if (good) {
-            sheet->_warnings += ParseDeclarations(body, rule.properties, sheet->_fileName, LineAt(text, open, 1));
+            sheet->_warnings +=
+                ParseDeclarations(body, rule.properties, sheet->_fileName, LineAt(text, open, 1));
             sheet->_rules.push_back(std::move(rule));
         }
         position = close + 1;

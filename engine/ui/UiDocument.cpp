@@ -3,6 +3,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/reflect/Reflect.h"
+#include "engine/ui/UiSystem.h"
 
 #include <algorithm>
 
@@ -13,24 +14,12 @@ ENGINE_REFLECT(UiDocument, "Engine.UI.Document", Component) {
     type.Field("sortOrder", &UiDocument::sortOrder);
 }
 
-namespace {
-std::vector<UiDocument*>& RunningList() {
-    static std::vector<UiDocument*> running;
-    return running;
-}
-} // namespace
-
-const std::vector<UiDocument*>& UiDocument::Running() {
-    return RunningList();
-}
-
 void UiDocument::EnableStep() {
-    RunningList().push_back(this);
+    UiSystem::EnterDocument(*this);
 }
 
 void UiDocument::DisableStep() {
-    auto& running = RunningList();
-    running.erase(std::remove(running.begin(), running.end(), this), running.end());
+    UiSystem::LeaveDocument(*this);
 }
 
 UiDocument::UiDocument() : _root(Element::Create("root")) {
@@ -50,10 +39,11 @@ void UiDocument::Load(const std::shared_ptr<const LayoutDocument>& layout) {
 void UiDocument::CreationStep() {
     if (source.empty()) return;
     auto handle = Assets::LoadNow<LayoutDocument>(source);
+    // A page that cannot be read stays empty: the rest of the screen still works.
     if (auto layout = handle.Result())
         Load(layout);
     else
-        Log::Error("UI document '" + source + "' could not be loaded", this);
+        Log::Warning("UI document '" + source + "' could not be loaded: " + handle.Error(), this);
 }
 
 void UiDocument::DestroyStep() {

@@ -11,7 +11,8 @@
 namespace engine::ui {
 
 // A page on screen: a root element filled from a layout document, drawn and hit-tested with the
-// other documents in sort order (higher on top).
+// other documents in sort order (higher on top). It is on the UI system's document list from its
+// enable step to its disable step; the system never looks for documents in the scene.
 class UiDocument : public Component {
     ENGINE_TYPE_NAME("Engine.UI.Document")
 
@@ -28,8 +29,6 @@ public:
     const std::shared_ptr<Element>& Root() const { return _root; }
     // Replaces the root's content with a fresh copy of a layout (null: empties it).
     void Load(const std::shared_ptr<const LayoutDocument>& layout);
-    // The documents between their enable and disable steps, in the order they were enabled.
-    static const std::vector<UiDocument*>& Running();
 
 protected:
     void CreationStep() override;

@@ -31,9 +31,10 @@ std::shared_ptr<const render::Texture> BackgroundTexture(const std::string& addr
     std::shared_ptr<const render::Texture> texture;
     auto handle = Assets::LoadNow<TextureAsset>(address);
     if (auto picture = handle.Result())
-        texture = render::Texture::FromTopDown(picture->Width(), picture->Height(), picture->Pixels(), address);
+        texture =
+            render::Texture::FromTopDown(picture->Width(), picture->Height(), picture->Pixels(), address);
     else
-        Log::Error("UI background image '" + address + "' could not be loaded");
+        Log::Warning("UI background image '" + address + "' could not be loaded: " + handle.Error());
     cache.emplace(address, texture);
     return texture;
 }
@@ -70,8 +71,7 @@ void PaintElement(const Element& element, DrawList& list, float scale) {
         const SideWidths widths{style.borderLeftWidth * scale, style.borderTopWidth * scale,
                                 style.borderRightWidth * scale, style.borderBottomWidth * scale};
         if (widths.left > 0.0f || widths.top > 0.0f || widths.right > 0.0f || widths.bottom > 0.0f)
-            list.DrawBorder(box,
-                            widths,
+            list.DrawBorder(box, widths,
                             {style.borderLeftColor, style.borderTopColor, style.borderRightColor,
                              style.borderBottomColor},
                             radii);
@@ -98,8 +98,9 @@ UiSystem::UiSystem(World& world, render::RenderSystem* renderer, input::InputSys
     world.AddSystem(*this);
     Instances().push_back(this);
     if (_renderer)
-        _renderer->SetOverlaySource(
-            [this](render::OverlayBatch& batch, int width, int height) { Paint(batch, width, height); });
+        _renderer->SetOverlaySource([this](render::OverlayBatch& batch, int width, int height) {
+            if (_paintsHeadless || !_world->GetBackend().Headless()) Paint(batch, width, height);
+        });
 }
 
 UiSystem::~UiSystem() {
@@ -107,6 +108,26 @@ UiSystem::~UiSystem() {
     _world->RemoveSystem(*this);
     auto& instances = Instances();
     instances.erase(std::remove(instances.begin(), instances.end(), this), instances.end());
+}
+
+namespace {
+UiSystem::DocumentList& Documents() {
+    static UiSystem::DocumentList documents;
+    return documents;
+}
+} // namespace
+
+const UiSystem::DocumentList& UiSystem::EnabledDocuments() {
+    return Documents();
+}
+
+void UiSystem::EnterDocument(UiDocument& document) {
+    Documents().push_back(&document);
+}
+
+void UiSystem::LeaveDocument(UiDocument& document) {
+    auto& documents = Documents();
+    documents.erase(std::remove(documents.begin(), documents.end(), &document), documents.end());
 }
 
 UiSystem* UiSystem::Current() {
@@ -125,7 +146,7 @@ void UiSystem::SetWindowSize(int width, int height) {
 void UiSystem::Collect() {
     // Steady frames allocate nothing here: the scratch lists keep their storage.
     _found.clear();
-    for (UiDocument* document : UiDocument::Running())
+    for (UiDocument* document : EnabledDocuments())
         if (&document->Owner().GetWorld() == _world) _found.push_back(document);
     // An insertion sort: stable like std::stable_sort, but without its scratch buffer.
     for (std::size_t i = 1; i < _found.size(); ++i)

@@ -28,7 +28,8 @@ class UiSystem : public WorldSystem {
 public:
     // Joins the world's systems; paints through `renderer`'s overlay and reads `input`'s pointer
     // when given (headless tests drive the pointer themselves).
-    explicit UiSystem(World& world, render::RenderSystem* renderer = nullptr, input::InputSystem* input = nullptr);
+    explicit UiSystem(World& world, render::RenderSystem* renderer = nullptr,
+                      input::InputSystem* input = nullptr);
     // Leaves the world's systems and the renderer's overlay.
     ~UiSystem() override;
     UiSystem(const UiSystem&) = delete;
@@ -36,6 +37,16 @@ public:
 
     // The UI system created last and still alive, or nullptr.
     static UiSystem* Current();
+
+    // The documents between their enable and disable steps, in the order they were enabled (all
+    // worlds; each system takes its own world's). Kept by the documents' own steps, so a frame
+    // never searches the scene for them.
+    using DocumentList = std::vector<UiDocument*>;
+    static const DocumentList& EnabledDocuments();
+    // Called by a document's enable step.
+    static void EnterDocument(UiDocument& document);
+    // Called by a document's disable step; nothing when it is not on the list.
+    static void LeaveDocument(UiDocument& document);
 
     // Step 1: replays the frame's pointer records into the documents.
     void OnEvents(World& world) override;
@@ -60,6 +71,10 @@ public:
 
     // Paints every enabled document into the batch.
     void Paint(render::OverlayBatch& batch, int width, int height);
+    // Whether the renderer's overlay is painted when the world has no window. Off by default:
+    // nothing would draw it, so a headless frame only keeps styles and layout current (what the
+    // pointer needs). Tests that look at the renderer's overlay turn it on; Paint always paints.
+    void SetPaintsHeadless(bool paints) { _paintsHeadless = paints; }
 
 private:
     struct DocumentState {
@@ -86,6 +101,7 @@ private:
     float _panelWidth = 1080.0f;
     float _panelHeight = 1920.0f;
     bool _layoutDirty = true;
+    bool _paintsHeadless = false;
     std::uint64_t _updatedFrame = ~std::uint64_t(0);
     Element* _pressedRoot = nullptr;
     DrawList _drawList;

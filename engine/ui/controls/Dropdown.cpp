@@ -1,6 +1,8 @@
 #include "engine/ui/controls/Dropdown.h"
 
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 namespace engine::ui {
 
@@ -16,6 +18,22 @@ Element& PopupHost(Element& from) {
         if (e->IsAttached()) attachedTop = e;
     }
     return attachedTop != nullptr ? *attachedTop : *top;
+}
+
+// The pop-up hangs on the host, outside the page that styles the dropdown, so it takes along the
+// sheets attached between the host and the dropdown (outermost first, each once): a page host that
+// swaps or clears the root's sheets must not strip the open list of its looks.
+void CarryPageSheets(const Element& dropdown, const Element& host, Element& popup) {
+    std::vector<const Element*> chain;
+    for (const Element* e = &dropdown; e != nullptr && e != &host; e = e->Parent())
+        chain.push_back(e);
+    std::vector<const StyleSheet*> added;
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it)
+        for (const auto& sheet : (*it)->StyleSheets()) {
+            if (std::find(added.begin(), added.end(), sheet.get()) != added.end()) continue;
+            added.push_back(sheet.get());
+            popup.AddStyleSheet(sheet);
+        }
 }
 
 bool IsUnder(const Element& element, const Element* ancestor) {
@@ -125,6 +143,7 @@ void Dropdown::Open() {
 
     auto popup = Element::Create("");
     popup->AddClass(PopupClass);
+    CarryPageSheets(*this, host, *popup);
     StyleProperties& layer = popup->Style();
     layer.position = PositionMode::Absolute;
     layer.left = layer.top = layer.right = layer.bottom = Length::Px(0.0f);

@@ -52,7 +52,7 @@ void Image::SetTextureAddress(std::string address) {
                                                                picture->Pixels(), picture->Address());
                 MarkChanged();
             } else {
-                Log::Error("UI image '" + image->Name() + "': texture '" + image->_address +
+                Log::Warning("UI image '" + image->Name() + "': texture '" + image->_address +
                            "' did not load: " + handle.Error());
             }
         }

@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <numbers>
 #include <optional>
 #include <vector>
@@ -30,7 +32,9 @@ double Cross(const OverlayVertex& a, const OverlayVertex& b, Vector2 p) {
     return (double(b.x) - a.x) * (double(p.y) - a.y) - (double(b.y) - a.y) * (double(p.x) - a.x);
 }
 
-// The vertex carrying the colour of the topmost triangle whose inside holds the point, if any.
+// The painted colour of the topmost triangle that covers the point at least half (its alpha,
+// interpolated across a soft edge, reaches half the triangle's strongest), if any. Shapes fade
+// across one pixel centred on their true outline, so this is the outline itself.
 std::optional<OverlayVertex> Covering(const OverlayBatch& batch, Vector2 p) {
     std::optional<OverlayVertex> found;
     for (std::size_t i = 0; i + 2 < batch.indices.size(); i += 3) {
@@ -38,9 +42,46 @@ std::optional<OverlayVertex> Covering(const OverlayBatch& batch, Vector2 p) {
         const OverlayVertex& b = batch.vertices[batch.indices[i + 1]];
         const OverlayVertex& c = batch.vertices[batch.indices[i + 2]];
         const double ab = Cross(a, b, p), bc = Cross(b, c, p), ca = Cross(c, a, p);
-        if ((ab > 0 && bc > 0 && ca > 0) || (ab < 0 && bc < 0 && ca < 0)) found = a;
+        const double area = ab + bc + ca; // barycentric weights: bc for a, ca for b, ab for c
+        // On an edge counts: a probe may fall on the seam between a solid part and its fringe.
+        if (area == 0 || !((ab >= 0 && bc >= 0 && ca >= 0) || (ab <= 0 && bc <= 0 && ca <= 0))) continue;
+        const double alpha = (bc * a.a + ca * b.a + ab * c.a) / area;
+        const OverlayVertex& strongest = a.a >= b.a && a.a >= c.a ? a : b.a >= c.a ? b : c;
+        if (alpha >= 0.5 * strongest.a) found = strongest;
     }
     return found;
+}
+
+// The alpha drawn at the point (0..255) by the strongest triangle there: one shape's coverage.
+double AlphaAt(const OverlayBatch& batch, Vector2 p) {
+    double best = 0.0;
+    for (std::size_t i = 0; i + 2 < batch.indices.size(); i += 3) {
+        const OverlayVertex& a = batch.vertices[batch.indices[i]];
+        const OverlayVertex& b = batch.vertices[batch.indices[i + 1]];
+        const OverlayVertex& c = batch.vertices[batch.indices[i + 2]];
+        const double ab = Cross(a, b, p), bc = Cross(b, c, p), ca = Cross(c, a, p);
+        const double area = ab + bc + ca;
+        if (area == 0 || !((ab >= 0 && bc >= 0 && ca >= 0) || (ab <= 0 && bc <= 0 && ca <= 0))) continue;
+        best = std::max(best, (bc * a.a + ca * b.a + ab * c.a) / area);
+    }
+    return best;
+}
+
+// The points a soft-edged shape was drawn from: each is written as a solid vertex just inside
+// and a clear one just outside, and lies half-way between them. A corner's clear vertex lies
+// outside the shape on both axes, so it samples a picture at the corner itself.
+std::vector<OverlayVertex> Outline(const OverlayBatch& batch, std::size_t first, std::size_t points) {
+    std::vector<OverlayVertex> out;
+    for (std::size_t i = 0; i < points; ++i) {
+        const OverlayVertex& inside = batch.vertices[first + 2 * i];
+        const OverlayVertex& outside = batch.vertices[first + 2 * i + 1];
+        EXPECT_EQ(outside.a, 0) << "point " << i;
+        OverlayVertex mid = outside;
+        mid.x = (inside.x + outside.x) * 0.5f;
+        mid.y = (inside.y + outside.y) * 0.5f;
+        out.push_back(mid);
+    }
+    return out;
 }
 
 bool SameColour(const OverlayVertex& v, const Color& c) {
@@ -68,11 +109,11 @@ TEST_F(DrawListTest, RoundedRectanglesStayInTheirBoxAndCutTheirCorners) {
         list.Begin(batch);
         list.FillRect(box, Color::Red, c.radii);
         ASSERT_FALSE(batch.vertices.empty()) << c.name;
-        for (const OverlayVertex& v : batch.vertices) {
-            EXPECT_GE(v.x, box.x - 1e-3f) << c.name;
-            EXPECT_LE(v.x, box.x + box.width + 1e-3f) << c.name;
-            EXPECT_GE(v.y, box.y - 1e-3f) << c.name;
-            EXPECT_LE(v.y, box.y + box.height + 1e-3f) << c.name;
+        for (const OverlayVertex& v : batch.vertices) { // the soft edge reaches about half a pixel out
+            EXPECT_GE(v.x, box.x - 0.51f) << c.name;
+            EXPECT_LE(v.x, box.x + box.width + 0.51f) << c.name;
+            EXPECT_GE(v.y, box.y - 0.51f) << c.name;
+            EXPECT_LE(v.y, box.y + box.height + 0.51f) << c.name;
         }
         EXPECT_TRUE(Covering(batch, {61.3f, 50.7f})) << c.name << ": the middle";
         // Per corner: its outward direction and the centre of its arc.
@@ -105,6 +146,61 @@ TEST_F(DrawListTest, LargeCornersStayRoundOnScreenUnderScaling) {
         const Vector2 direction{std::cos(a), std::sin(a)};
         EXPECT_TRUE(Covering(batch, centre + direction * 299.7f)) << degree << "°, just inside";
         EXPECT_FALSE(Covering(batch, centre + direction * 300.05f)) << degree << "°, just outside";
+    }
+}
+
+// Every shape's edge fades from full to nothing across one screen pixel centred on the true
+// outline, whatever turns or scales it: a turned box, a round corner, both edges of a border ring
+// and a turned picture. Probes step across each edge along its normal.
+TEST_F(DrawListTest, EdgesFadeAcrossOnePixelCentredOnTheOutline) {
+    struct Case {
+        const char* name;
+        std::function<void(DrawList&)> draw;
+        Vector2 edge;    // a point of the true outline, on screen
+        Vector2 outward; // the outline's normal there
+    };
+    const float s = std::sin(30.0f * std::numbers::pi_v<float> / 180.0f);
+    const float c = std::cos(30.0f * std::numbers::pi_v<float> / 180.0f);
+    const Vector2 diagonal{-std::numbers::sqrt2_v<float> / 2, -std::numbers::sqrt2_v<float> / 2};
+    const Case cases[] = {
+        {"a box turned 30° about its corner",
+         [](DrawList& l) {
+             l.PushTransform(Affine2::About({100, 100}, {0, 0}, 30.0f, {1, 1}));
+             l.FillRect({100, 100, 80, 40}, Color::White);
+         },
+         Vector2{100, 100} + Vector2{c, s} * 40.0f, Vector2{s, -c}},
+        {"a round corner, scaled by three",
+         [](DrawList& l) {
+             l.PushTransform(Affine2::About({0, 0}, {0, 0}, 0.0f, {3, 3}));
+             l.FillRect({10, 10, 60, 60}, Color::White, CornerRadii::All(20.0f));
+         },
+         Vector2{90, 90} + diagonal * 60.0f, diagonal},
+        {"a border's outer edge",
+         [](DrawList& l) {
+             l.DrawBorder({10, 10, 100, 100}, SideWidths::All(6.0f), SideColors::All(Color::White));
+         },
+         Vector2{10, 50}, Vector2{-1, 0}},
+        {"a border's inner edge",
+         [](DrawList& l) {
+             l.DrawBorder({10, 10, 100, 100}, SideWidths::All(6.0f), SideColors::All(Color::White));
+         },
+         Vector2{16, 50}, Vector2{1, 0}},
+        {"a picture turned 45°",
+         [](DrawList& l) {
+             l.PushTransform(Affine2::About({50, 50}, {0, 0}, 45.0f, {1, 1}));
+             l.DrawImage({20, 20, 60, 60}, SomeTexture());
+         },
+         Vector2{50, 50} + Vector2{1, -1} * (30.0f / std::numbers::sqrt2_v<float>),
+         Vector2{-diagonal.x, diagonal.y}},
+    };
+    for (const Case& k : cases) {
+        list.Begin(batch);
+        k.draw(list);
+        for (const float d : {-1.0f, -0.5f, -0.25f, 0.0f, 0.25f, 0.5f, 1.0f}) {
+            const double expected = 255.0 * std::clamp(0.5 - d, 0.0, 1.0);
+            EXPECT_NEAR(AlphaAt(batch, k.edge + k.outward * d), expected, 255.0 * 0.06)
+                << k.name << ", " << d << " px out";
+        }
     }
 }
 
@@ -160,10 +256,11 @@ TEST_F(DrawListTest, NestedTransformsApplyTheChildFirst) {
                                            {160, 50},
                                            {160, 60},
                                            {120, 60}};
-    ASSERT_EQ(batch.vertices.size(), expected.size());
+    ASSERT_EQ(batch.vertices.size(), 2 * expected.size());
+    const auto outline = Outline(batch, 0, expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
-        EXPECT_NEAR(batch.vertices[i].x, expected[i].x, 1e-3f) << "vertex " << i;
-        EXPECT_NEAR(batch.vertices[i].y, expected[i].y, 1e-3f) << "vertex " << i;
+        EXPECT_NEAR(outline[i].x, expected[i].x, 1e-3f) << "point " << i;
+        EXPECT_NEAR(outline[i].y, expected[i].y, 1e-3f) << "point " << i;
     }
 }
 
@@ -173,7 +270,7 @@ TEST_F(DrawListTest, OpacitiesMultiplyTheAlphaAndNothingElse) {
         const std::size_t before = batch.vertices.size();
         list.FillRect({0, 0, 10, 10}, colour);
         if (batch.vertices.size() == before) return -1;
-        const OverlayVertex& v = batch.vertices.back();
+        const OverlayVertex& v = batch.vertices[before]; // a solid one; its fringe partner is clear
         EXPECT_EQ((std::vector<int>{v.r, v.g, v.b}), (std::vector<int>{51, 102, 153})) << "colour channels";
         return static_cast<int>(v.a);
     };
@@ -268,15 +365,26 @@ TEST_F(DrawListTest, TexturedItemsCarryTheirCoordinates) {
     struct Corner {
         float x, y, u, v;
     };
-    const std::vector<Corner> expected = {
-        {10, 20, 0.25f, 1.0f},  {40, 20, 0.75f, 1.0f},  {40, 60, 0.75f, 0.5f},  {10, 60, 0.25f, 0.5f},
+    const std::vector<Corner> picture = {
+        {10, 20, 0.25f, 1.0f}, {40, 20, 0.75f, 1.0f}, {40, 60, 0.75f, 0.5f}, {10, 60, 0.25f, 0.5f}};
+    const std::vector<Corner> glyph = {
         {100, 200, 0.1f, 0.9f}, {105, 200, 0.2f, 0.9f}, {105, 208, 0.2f, 0.7f}, {100, 208, 0.1f, 0.7f}};
-    ASSERT_EQ(batch.vertices.size(), expected.size()) << "the empty glyph adds nothing";
-    for (std::size_t i = 0; i < expected.size(); ++i) {
-        const OverlayVertex& v = batch.vertices[i];
+    ASSERT_EQ(batch.vertices.size(), 2 * picture.size() + glyph.size())
+        << "the picture has a soft edge, the glyph its own (in the atlas), the empty glyph adds nothing";
+    // Inside, the picture is not squeezed: the solid vertex half a pixel in from the top-left
+    // corner samples the picture half a pixel in.
+    EXPECT_FLOAT_EQ(batch.vertices[0].u, 0.25f + 0.5f * 0.5f / 30.0f);
+    EXPECT_FLOAT_EQ(batch.vertices[0].v, 1.0f - 0.5f * 0.5f / 40.0f);
+    const auto outline = Outline(batch, 0, picture.size());
+    for (std::size_t i = 0; i < picture.size(); ++i)
+        EXPECT_EQ((std::vector<float>{outline[i].x, outline[i].y, outline[i].u, outline[i].v}),
+                  (std::vector<float>{picture[i].x, picture[i].y, picture[i].u, picture[i].v}))
+            << "picture corner " << i;
+    for (std::size_t i = 0; i < glyph.size(); ++i) {
+        const OverlayVertex& v = batch.vertices[2 * picture.size() + i];
         EXPECT_EQ((std::vector<float>{v.x, v.y, v.u, v.v}),
-                  (std::vector<float>{expected[i].x, expected[i].y, expected[i].u, expected[i].v}))
-            << "vertex " << i;
+                  (std::vector<float>{glyph[i].x, glyph[i].y, glyph[i].u, glyph[i].v}))
+            << "glyph corner " << i;
     }
 }
 

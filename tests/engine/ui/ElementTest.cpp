@@ -1,5 +1,12 @@
 #include "engine/ui/Element.h"
 
+#include "engine/core/Log.h"
+#include "engine/render/OverlayBatch.h"
+#include "engine/ui/DrawList.h"
+#include "engine/ui/FlexLayout.h"
+#include "engine/ui/StyleCascade.h"
+#include "engine/ui/UiSystem.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -113,6 +120,60 @@ TEST(UiElement, OpacityIsClamped) {
     EXPECT_EQ(e->Opacity(), 1.0f);
     e->SetOpacity(-0.5f);
     EXPECT_EQ(e->Opacity(), 0.0f);
+}
+
+} // namespace
+
+namespace {
+
+// Every pass over a tree recurses (cascade, layout, painting, destruction), so the tree itself
+// refuses to grow past its depth limit, whichever way code builds it: top down, bottom up, or by
+// joining two trees that are each within the limit.
+TEST(UiElement, TreesBuiltInCodeStopAtTheDepthLimit) {
+    auto capture = std::make_shared<engine::CaptureSink>();
+    engine::Log::AddSink(capture);
+    struct Unhook {
+        std::shared_ptr<engine::CaptureSink> sink;
+        ~Unhook() { engine::Log::RemoveSink(sink); }
+    } unhook{capture};
+    const std::string refusal =
+        "the tree would be more than " + std::to_string(Element::MaxDepth) + " levels deep";
+
+    auto root = Element::Create("root");
+    Element* bottom = root.get();
+    for (std::size_t level = 2; level <= Element::MaxDepth; ++level) {
+        auto child = Element::Create("e" + std::to_string(level));
+        ASSERT_TRUE(bottom->Add(child)) << level;
+        bottom = child.get();
+    }
+    EXPECT_EQ(capture->Count(engine::LogLevel::Warning), 0u);
+    auto tooDeep = Element::Create("tooDeep");
+    EXPECT_FALSE(bottom->Add(tooDeep));
+    EXPECT_FALSE(bottom->Insert(0, tooDeep));
+    EXPECT_EQ(tooDeep->Parent(), nullptr);
+    EXPECT_TRUE(capture->Contains(engine::LogLevel::Warning, "UI element 'tooDeep' was not added to 'e" +
+                                                                 std::to_string(Element::MaxDepth) +
+                                                                 "': " + refusal));
+
+    // Bottom up: a chain of two under a root only one level short of the limit.
+    auto pair = Element::Create("pair");
+    pair->Add(Element::Create("pairChild"));
+    Element* almost = bottom->Parent();
+    EXPECT_FALSE(almost->Add(pair));
+    EXPECT_TRUE(capture->Contains(engine::LogLevel::Warning, "UI element 'pair' was not added to 'e" +
+                                                                 std::to_string(Element::MaxDepth - 1) +
+                                                                 "': " + refusal));
+    // Moving a branch up a level frees room below it.
+    ASSERT_TRUE(root->Add(root->Children().front()->Children().front()));
+    EXPECT_TRUE(bottom->Add(tooDeep));
+
+    // The deepest tree allowed goes through every pass.
+    engine::ui::StyleCascade::Resolve(*root);
+    engine::ui::FlexLayout::Solve(*root);
+    engine::render::OverlayBatch batch;
+    engine::ui::DrawList list;
+    list.Begin(batch);
+    engine::ui::PaintTree(*root, list, 1.0f);
 }
 
 } // namespace

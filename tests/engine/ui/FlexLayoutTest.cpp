@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 namespace {
@@ -238,6 +239,126 @@ TEST(UiFlexLayout, WrapAlignSelfBordersAndSpaceAround) {
     ExpectRect(*items[2], {10, 90, 120, 60});  // the second line starts below the first
     ExpectRect(*a, {50, 400, 100, 20});
     ExpectRect(*b, {250, 400, 100, 20});
+}
+
+} // namespace
+
+namespace {
+
+// One row (or column) of three children in a 600 × 100 box (100 × 600 for a column): each case
+// styles them and gives where they end up along the main axis.
+struct LineCase {
+    const char* name;
+    bool row;
+    std::function<void(Element& a, Element& b, Element& c)> style;
+    float start[3];
+    float size[3];
+};
+
+void PrintTo(const LineCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+void Grow(Element& e, float factor, float basis = 0.0f) {
+    e.Style().flexGrow = factor;
+    e.Style().flexBasis = Length::Px(basis);
+}
+
+class UiFlexLine : public ::testing::TestWithParam<LineCase> {};
+
+TEST_P(UiFlexLine, SharesTheMainAxis) {
+    const LineCase& c = GetParam();
+    auto root = Element::Create("root");
+    root->Style().flexDirection = c.row ? FlexDirection::Row : FlexDirection::Column;
+    auto a = Child(*root, "a"), b = Child(*root, "b"), d = Child(*root, "c");
+    for (Element* e : {a.get(), b.get(), d.get()})
+        (c.row ? e->Style().width : e->Style().height) = Length::Px(0.0f);
+    c.style(*a, *b, *d);
+    StyleCascade::Resolve(*root);
+    FlexLayout::Solve(*root, c.row ? 600.0f : 100.0f, c.row ? 100.0f : 600.0f);
+    const Element* items[3] = {a.get(), b.get(), d.get()};
+    for (int i = 0; i < 3; ++i) {
+        const Rect& r = items[i]->LayoutRect();
+        EXPECT_FLOAT_EQ(c.row ? r.x : r.y, c.start[i]) << c.name << ": " << items[i]->Name();
+        EXPECT_FLOAT_EQ(c.row ? r.width : r.height, c.size[i]) << c.name << ": " << items[i]->Name();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ui, UiFlexLine,
+    ::testing::Values(
+        LineCase{"factors 1, 2, 3 share the line in proportion", true,
+                 [](Element& a, Element& b, Element& c) { Grow(a, 1), Grow(b, 2), Grow(c, 3); },
+                 {0, 100, 300},
+                 {100, 200, 300}},
+        LineCase{"a column grows the same way", false,
+                 [](Element& a, Element& b, Element& c) { Grow(a, 1), Grow(b, 2), Grow(c, 3); },
+                 {0, 100, 300},
+                 {100, 200, 300}},
+        LineCase{"bases first, then what is left by factor", true,
+                 [](Element& a, Element& b, Element& c) { Grow(a, 1, 100), Grow(b, 1, 200), Grow(c, 2, 100); },
+                 {0, 150, 400},
+                 {150, 250, 200}},
+        LineCase{"a basis wins over the width; a percent basis is of the line", true,
+                 [](Element& a, Element& b, Element&) {
+                     a.Style().width = Length::Px(50.0f);
+                     a.Style().flexBasis = Length::Percent(50.0f);
+                     b.Style().width = Length::Px(100.0f);
+                 },
+                 {0, 300, 400},
+                 {300, 100, 0}},
+        LineCase{"a capped item hands its share on to the others", true,
+                 [](Element& a, Element& b, Element& c) {
+                     Grow(a, 1), Grow(b, 1), Grow(c, 1);
+                     a.Style().maxWidth = Length::Px(100.0f);
+                 },
+                 {0, 100, 350},
+                 {100, 250, 250}},
+        LineCase{"a minimum holds one up while the others share the rest", true,
+                 [](Element& a, Element& b, Element& c) {
+                     Grow(a, 1), Grow(b, 3);
+                     a.Style().minWidth = Length::Px(300.0f);
+                     c.Style().width = Length::Px(100.0f);
+                 },
+                 {0, 300, 500},
+                 {300, 200, 100}},
+        LineCase{"shrinking by size; shrink 0 keeps its width; a minimum stops another", true,
+                 [](Element& a, Element& b, Element& c) {
+                     a.Style().width = Length::Px(400.0f);
+                     a.Style().flexShrink = 0.0f;
+                     b.Style().width = Length::Px(300.0f);
+                     b.Style().minWidth = Length::Px(150.0f);
+                     c.Style().width = Length::Px(300.0f);
+                 },
+                 {0, 400, 550},
+                 {400, 150, 50}},
+        LineCase{"relative offsets move a box, not its siblings", true,
+                 [](Element& a, Element& b, Element& c) {
+                     for (Element* e : {&a, &b, &c})
+                         e->Style().width = Length::Px(100.0f);
+                     a.Style().left = Length::Px(30.0f);
+                     b.Style().right = Length::Percent(10.0f);
+                     c.Style().left = Length::Px(-5.0f);
+                 },
+                 {30, 40, 195},
+                 {100, 100, 100}}),
+    [](const ::testing::TestParamInfo<LineCase>& info) { return "Case" + std::to_string(info.index); });
+
+// Relative offsets along the cross axis too, in both directions.
+TEST(UiFlexLayout, RelativeOffsetsUseTopAndBottomAcross) {
+    auto root = Element::Create("root");
+    root->Style().flexDirection = FlexDirection::Row;
+    auto a = Child(*root, "a"), b = Child(*root, "b");
+    for (Element* e : {a.get(), b.get()}) {
+        e->Style().width = Length::Px(100.0f);
+        e->Style().height = Length::Px(40.0f);
+    }
+    a->Style().top = Length::Percent(10.0f);
+    b->Style().bottom = Length::Px(15.0f);
+    StyleCascade::Resolve(*root);
+    FlexLayout::Solve(*root, 600.0f, 200.0f);
+    ExpectRect(*a, {0, 20, 100, 40});
+    ExpectRect(*b, {100, -15, 100, 40});
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "engine/ui/LayoutDocument.h"
 #include "engine/assets/ContentAssets.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
@@ -5,7 +6,6 @@
 #include "engine/serialize/SceneLoader.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/FlexLayout.h"
-#include "engine/ui/LayoutDocument.h"
 #include "engine/ui/StyleCascade.h"
 #include "engine/ui/controls/Button.h"
 #include "tests/engine/assets/AssetTestSupport.h"
@@ -129,8 +129,9 @@ TEST(UiLayoutDocument, ProblemsAreReportedWithFileAndLine) {
 
     LogCapture log;
     Library lib;
-    lib.layouts["odd.xml"] = "<Layout>\n<Widget name=\"w\" style=\"width: wide\"/>\n"
-                             "<Element name=\"e\" frobnicate=\"1\"/>\n<Instance template=\"missing.xml\"/>\n</Layout>";
+    lib.layouts["odd.xml"] =
+        "<Layout>\n<Widget name=\"w\" style=\"width: wide\"/>\n"
+        "<Element name=\"e\" frobnicate=\"1\"/>\n<Instance template=\"missing.xml\"/>\n</Layout>";
     auto odd = lib.Load("odd.xml");
     EXPECT_TRUE(log->ContainsFragment(LogLevel::Warning, "odd.xml:2: unknown element type 'Widget'"));
     EXPECT_TRUE(log->ContainsFragment(LogLevel::Warning, "odd.xml:2: bad value 'wide' for 'width'"));
@@ -138,7 +139,8 @@ TEST(UiLayoutDocument, ProblemsAreReportedWithFileAndLine) {
     odd->CloneInto(*root);
     EXPECT_TRUE(root->Query("w")) << "an unknown type is still built, as a plain element";
     EXPECT_TRUE(log->ContainsFragment(LogLevel::Warning, "odd.xml:3: unknown attribute 'frobnicate'"));
-    EXPECT_TRUE(log->ContainsFragment(LogLevel::Warning, "odd.xml:4: template 'missing.xml' could not be loaded"));
+    EXPECT_TRUE(
+        log->ContainsFragment(LogLevel::Warning, "odd.xml:4: template 'missing.xml' could not be loaded"));
 
     // A template that contains itself (here twice, which would grow exponentially) is left empty.
     lib.layouts["self.xml"] = "<Layout>\n<Instance template=\"self.xml\" name=\"again\"/>"
@@ -198,4 +200,54 @@ TEST(UiLayoutDocument, AComponentFieldNamesAPageThatClonesWithItsSheets) {
     auto button = root->Query<Button>("resumeButton");
     ASSERT_NE(button, nullptr);
     EXPECT_FLOAT_EQ(button->LayoutRect().width, 222.0f);
+}
+
+// Thousands of nested tags (a damaged or hostile file) used to overflow the stack in the reader
+// and the cascade; the reader keeps the first 64 levels and says so once, where the cut is.
+TEST(UiLayoutDocument, NestingPastTheLimitIsCutWithOneWarning) {
+    LogCapture log;
+    constexpr int Levels = 20000;
+    std::string xml = "<Layout>\n";
+    for (int i = 0; i < Levels; ++i)
+        xml += "<Element name=\"e" + std::to_string(i) + "\">\n";
+    for (int i = 0; i < Levels; ++i)
+        xml += "</Element>";
+    xml += "</Layout>";
+    auto doc = LayoutDocument::Parse(xml, "deep.xml");
+
+    int depth = 0;
+    for (const LayoutDocument::Node* node = &doc->Nodes().front(); node; ++depth)
+        node = node->children.empty() ? nullptr : &node->children.front();
+    EXPECT_EQ(depth, 64);
+    EXPECT_TRUE(
+        log->Contains(LogLevel::Warning,
+                      "deep.xml:66: elements nest more than 64 levels deep; the deeper ones are left out"));
+    EXPECT_EQ(log->Count(LogLevel::Warning), 1u);
+
+    auto root = Element::Create("root");
+    doc->CloneInto(*root);
+    StyleCascade::Resolve(*root);
+    FlexLayout::Solve(*root);
+    EXPECT_TRUE(root->Query("e63"));
+    EXPECT_FALSE(root->Query("e64"));
+}
+
+// Unusable XML is refused with the file, the line where the reader stopped and why.
+TEST(UiLayoutDocument, UnreadableXmlNamesFileLineAndReason) {
+    struct Case {
+        const char* xml;
+        const char* message;
+    };
+    for (const Case& c :
+         {Case{"<Layout>\n<Element>\n</Layout>", "bad.xml:3: Start-end tags mismatch"},
+          Case{"<Layout>\n\n<Element name=\"a>\n</Layout>", "bad.xml:3: Error parsing element attribute"},
+          Case{"", "bad.xml:1: No document element found"},
+          Case{"<Page/>", "bad.xml:1: the root element must be <Layout>"}}) {
+        try {
+            LayoutDocument::Parse(c.xml, "bad.xml");
+            ADD_FAILURE() << c.xml << ": refused";
+        } catch (const std::runtime_error& error) {
+            EXPECT_EQ(std::string(error.what()), c.message) << c.xml;
+        }
+    }
 }

@@ -1,7 +1,7 @@
+#include "engine/ui/StyleSheet.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Element.h"
 #include "engine/ui/StyleCascade.h"
-#include "engine/ui/StyleSheet.h"
 
 #include <gtest/gtest.h>
 
@@ -52,7 +52,8 @@ TEST(UiStyleSheet, CascadeFollowsSpecificityThenOrder) {
         {"name beats class", "#item { font-size: 30px; } .big { font-size: 20px; }", 30},
         {"later wins at equal specificity", ".big { font-size: 20px; } .big { font-size: 25px; }", 25},
         {"descendant adds its steps", ".card .big { font-size: 40px; } .big { font-size: 20px; }", 40},
-        {"descendant needs the ancestor", ".other .big { font-size: 40px; } Element { font-size: 10px; }", 10},
+        {"descendant needs the ancestor", ".other .big { font-size: 40px; } Element { font-size: 10px; }",
+         10},
         {"inherited from the parent's rule", "#main { font-size: 44px; }", 44},
         {"own rule beats inherited", "#main { font-size: 44px; } Element { font-size: 12px; }", 12},
         {"hover state counts only while hovered", ".big:hover { font-size: 50px; }", 32},
@@ -190,6 +191,18 @@ TEST(UiStyleSheet, BadDeclarationsWarnWithFileAndLineAndTheRestApplies) {
     EXPECT_EQ(p.opacity, 0.5f);
 }
 
+// A comment left open hides everything after it (as browsers read it); the sheet says where it
+// began, and the rules before it still apply.
+TEST(UiStyleSheet, AnUnterminatedCommentIsReportedWhereItStarts) {
+    LogCapture log;
+    auto sheet = StyleSheet::Parse(
+        ".a { width: 1px; }\n/* ok */ .b { width: 2px; }\n\n  /* open\n.c { width: 3px; }", "menu.css");
+    EXPECT_EQ(sheet->WarningCount(), 1);
+    EXPECT_TRUE(log->Contains(LogLevel::Warning,
+                              "menu.css:4: comment without a closing '*/' hides the rest of the file"));
+    EXPECT_EQ(sheet->Rules().size(), 2u);
+}
+
 TEST(UiStyleSheet, InlineDeclarationsParse) {
     LogCapture log;
     StyleProperties p;
@@ -201,9 +214,10 @@ TEST(UiStyleSheet, InlineDeclarationsParse) {
 
 TEST(UiStyleSheet, TransitionsAnimateTowardsNewValuesAndEndThere) {
     Tree t;
-    t.root->AddStyleSheet(StyleSheet::Parse(".big { transition-property: opacity, scale; transition-duration: 0.5s, 1s; }"
-                                            ".big.shown { opacity: 0.2; scale: 2; rotate: 30deg; }",
-                                            "anim.css"));
+    t.root->AddStyleSheet(
+        StyleSheet::Parse(".big { transition-property: opacity, scale; transition-duration: 0.5s, 1s; }"
+                          ".big.shown { opacity: 0.2; scale: 2; rotate: 30deg; }",
+                          "anim.css"));
     StyleCascade::Resolve(*t.root);
     EXPECT_FLOAT_EQ(t.item->Resolved().opacity, 1.0f) << "first values appear at once";
 

@@ -1,5 +1,9 @@
+#include "engine/assets/ContentAssets.h"
 #include "engine/core/Time.h"
+#include "engine/serialize/SceneLoader.h"
+#include "tests/engine/assets/AssetTestSupport.h"
 #include "engine/render/Material.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/FlexLayout.h"
 #include "engine/ui/LayoutDocument.h"
@@ -148,4 +152,67 @@ TEST_F(UiFixture, ABackgroundTextureSetInCodeReplacesTheStylesImage) {
                                     : std::vector<const render::Texture*>{});
     }
     EXPECT_EQ(world.Logs().Count(LogLevel::Error), 0u) << "the style's image was never asked for";
+}
+
+// Content that names what is not there: a page that is missing, one that is not readable XML, a
+// picture and a background image that are missing. Each costs one warning saying why; the pages
+// stay up, empty where the content is missing, and nothing is drawn in its place.
+TEST_F(UiFixture, MissingPagesAndPicturesWarnAndDrawNothing) {
+    assettest::ContentFolder content(world.DataFolder() / "content");
+    serialize::SceneLoader loader(world.GetWorld(), serialize::ContentFiles(world.DataFolder() / "content"));
+    InstallContentAssets(loader);
+    struct Uninstall {
+        ~Uninstall() { UninstallContentAssets(); }
+    } uninstall;
+    content.Catalog(R"({"address": "UI/Broken.xml", "type": "layout"},
+                       {"address": "UI/Page.xml", "type": "layout"},
+                       {"address": "UI/Page.css", "type": "stylesheet"})");
+    content.Write("assets/UI/Broken.xml", "<Layout>\n<Element>\n</Layout>");
+    content.Write("assets/UI/Page.xml", R"(<Layout><StyleSheet src="UI/Page.css"/>
+        <Element name="card" class="card"/><Image name="icon" src="UI/NoIcon.png" class="card"/></Layout>)");
+    content.Write("assets/UI/Page.css", R"(.card { width: 100px; height: 100px; }
+        #card { background-image: url("UI/NoBackground.png"); })");
+    ASSERT_TRUE(loader.LoadSceneText(R"({"objects": [
+        {"name": "Missing", "components": [{"$type": "Engine.UI.Document", "source": "UI/Gone.xml"}]},
+        {"name": "Broken", "components": [{"$type": "Engine.UI.Document", "source": "UI/Broken.xml"}]},
+        {"name": "Page", "components": [{"$type": "Engine.UI.Document", "source": "UI/Page.xml"}]}]})",
+                                     "s.json", "Game", 1))
+        << loader.LastError();
+    world.StepFrames(3); // the picture's load completes in the frame loop
+
+    render::OverlayBatch batch;
+    ui.SetWindowSize(1080, 1920);
+    ui.Paint(batch, 1080, 1920);
+    EXPECT_TRUE(batch.Empty());
+    for (const char* name : {"Missing", "Broken"})
+        EXPECT_TRUE(world->ActiveScene().FindRoot(name)->Get<UiDocument>()->Root()->Children().empty()) << name;
+    auto& page = *world->ActiveScene().FindRoot("Page")->Get<UiDocument>()->Root();
+    ASSERT_TRUE(page.Query("card"));
+    EXPECT_FLOAT_EQ(page.Query("icon")->LayoutRect().width, 100.0f) << "the page is laid out as written";
+
+    const auto& logs = world.Logs();
+    for (const char* line : {"UI document 'UI/Gone.xml' could not be loaded: No asset at address \"UI/Gone.xml\"",
+                             "UI document 'UI/Broken.xml' could not be loaded: Could not load asset "
+                             "\"UI/Broken.xml\": UI/Broken.xml:3: Start-end tags mismatch",
+                             "UI background image 'UI/NoBackground.png' could not be loaded: No asset at address "
+                             "\"UI/NoBackground.png\"",
+                             "UI image 'icon': texture 'UI/NoIcon.png' did not load: No asset at address "
+                             "\"UI/NoIcon.png\""})
+        EXPECT_TRUE(logs.Contains(LogLevel::Warning, line)) << line;
+    EXPECT_EQ(logs.Count(LogLevel::Warning), 4u);
+}
+
+// Without a window nothing would show the overlay, so the renderer gets none unless asked.
+TEST_F(UiFixture, HeadlessFramesPaintNoOverlayUnlessAsked) {
+    render::RenderSystem renderer;
+    UiSystem painted(world.GetWorld(), &renderer);
+    painted.SetWindowSize(540, 960);
+    AddDocument(Page("<Layout><StyleSheet src=\"page.css\"/><Element class=\"box\"/></Layout>",
+                     ".box { width: 100px; height: 100px; background-color: red; }"),
+                0);
+    for (const bool asked : {false, true}) {
+        painted.SetPaintsHeadless(asked);
+        const auto& frame = renderer.BuildFrame(world.GetWorld());
+        EXPECT_EQ(frame.overlay.Empty(), !asked) << asked;
+    }
 }

@@ -2,6 +2,7 @@
 #include "engine/ui/controls/Button.h"
 
 #include "engine/testing/UiDriver.h"
+#include "engine/ui/StyleSheet.h"
 
 #include <gtest/gtest.h>
 
@@ -79,6 +80,28 @@ TEST_F(UiDropdown, AClickOpensTheListOverThePageAndAChoiceClosesIt) {
     EXPECT_EQ(dropdown->ValueLabel()->Text(), "High");
     EXPECT_EQ(changes, (std::vector<std::string>{"Low>High@2"}));
     EXPECT_EQ(underClicks, 0) << "the list lay above the button";
+}
+
+// The list hangs on the panel root, outside the page whose sheets style it; it takes them along,
+// so a page host that clears the root's sheets (as it does between pages) leaves its looks alone.
+TEST_F(UiDropdown, TheOpenListKeepsThePagesLooksWhenTheRootsSheetsAreCleared) {
+    std::shared_ptr<const StyleSheet> pageSheet = StyleSheet::Parse(
+        ".dropdown-choice { height: 60px; } .dropdown-choice-chosen { opacity: 0.5; }", "page.css");
+    page->AddStyleSheet(pageSheet);
+    dropdown->AddStyleSheet(pageSheet); // the same sheet twice on the way applies once
+    root->AddStyleSheet(StyleSheet::Parse(".dropdown-choice { height: 10px; }", "root.css"));
+    UiDriver ui(root, 1000, 1000);
+    ui.Click("quality");
+    ASSERT_TRUE(dropdown->IsOpen());
+    EXPECT_EQ(dropdown->Popup()->StyleSheets(), (std::vector<std::shared_ptr<const StyleSheet>>{pageSheet}));
+
+    root->ClearStyleSheets();
+    ui.Refresh();
+    const auto choices = Choices();
+    ASSERT_EQ(choices.size(), 3u);
+    EXPECT_FLOAT_EQ(choices[1]->LayoutRect().height, 60.0f);
+    EXPECT_FLOAT_EQ(choices[1]->LayoutRect().y, 210.0f);
+    EXPECT_FLOAT_EQ(choices[0]->Resolved().opacity, 0.5f);
 }
 
 TEST_F(UiDropdown, AClickOutsideTheListClosesItWithoutChoosing) {

@@ -20,12 +20,16 @@ struct Drawn {
     float x0, y0, x1, y1, u0, v0, u1, v1;
 };
 
+// The picture's drawn box and the part of it sampled: its edge lies half-way across the soft
+// fringe, between each solid vertex and the clear one written after it, which samples the corner.
 Drawn Extent(const OverlayBatch& batch) {
     const float big = std::numeric_limits<float>::max();
     Drawn d{big, big, -big, -big, big, big, -big, -big};
-    for (const auto& v : batch.vertices) {
-        d.x0 = std::min(d.x0, v.x), d.y0 = std::min(d.y0, v.y);
-        d.x1 = std::max(d.x1, v.x), d.y1 = std::max(d.y1, v.y);
+    for (std::size_t i = 0; i + 1 < batch.vertices.size(); i += 2) {
+        const auto& v = batch.vertices[i + 1];
+        const float x = (v.x + batch.vertices[i].x) * 0.5f, y = (v.y + batch.vertices[i].y) * 0.5f;
+        d.x0 = std::min(d.x0, x), d.y0 = std::min(d.y0, y);
+        d.x1 = std::max(d.x1, x), d.y1 = std::max(d.y1, y);
         d.u0 = std::min(d.u0, v.u), d.v0 = std::min(d.v0, v.v);
         d.u1 = std::max(d.u1, v.u), d.v1 = std::max(d.v1, v.v);
     }
