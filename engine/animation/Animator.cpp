@@ -15,6 +15,12 @@ namespace engine::animation {
 
 ENGINE_REFLECT(Animator, "Engine.Animation.Animator", Component) {
     type.Field("controller", &Animator::controller);
+    // Content names states and parameters; code passes their hashes.
+    type.Operation("Play", &Animator::PlayState, -1, 0.0f);
+    type.Operation("Play", static_cast<void (Animator::*)(int, int, float)>(&Animator::Play), -1, 0.0f);
+    type.Operation("CrossFade", &Animator::CrossFadeState, -1, 0.0f);
+    type.Operation("CrossFade", &Animator::CrossFade, -1, 0.0f);
+    type.Operation("SetInteger", static_cast<void (Animator::*)(std::string_view, int)>(&Animator::SetInteger));
 }
 
 namespace {
@@ -174,6 +180,15 @@ void Animator::Play(int stateHash, int layer, float normalizedTime) {
     _current = {state, normalizedTime * _states[static_cast<std::size_t>(state)].clipLength};
 }
 
+void Animator::PlayState(std::string_view stateName, int layer, float normalizedTime) {
+    Play(StringToHash(stateName), layer, normalizedTime);
+}
+
+void Animator::CrossFadeState(std::string_view stateName, float normalizedTransitionDuration, int layer,
+                              float normalizedTimeOffset) {
+    CrossFade(StringToHash(stateName), normalizedTransitionDuration, layer, normalizedTimeOffset);
+}
+
 void Animator::CrossFade(int stateHash, float normalizedTransitionDuration, int layer,
                          float normalizedTimeOffset) {
     const int state = StateToEnter(stateHash, layer);
@@ -299,7 +314,7 @@ void Animator::Advance(float seconds) {
     const std::vector<const AnimationEvent*> passed = std::move(_passed);
     _passed.clear();
     for (const AnimationEvent* event : passed)
-        CallOnComponents(Owner(), event->operation, event->arguments, &Owner(), "Animation event");
+        CallOnComponents(Owner(), event->operation, event->arguments, &Owner(), "Animation event", true);
 }
 
 void Animator::CreationStep() {

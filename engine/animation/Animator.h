@@ -6,7 +6,9 @@
 // One layer (index 0; -1 means the same). A cross-fade makes its target the current state at
 // once and mixes the previous state's values into it linearly over the transition; the
 // transition's length is given in lengths of the target state. Events of a clip fire once each
-// time the playhead passes them, on every pass of a looping state, for the fading-out state too.
+// time the playhead passes them, on every pass of a looping state, for the fading-out state too;
+// they call the named operation on the animator's object, or when it has no receiver, on the
+// nearest parent that has one.
 // The state and the parameters survive disabling the component.
 
 #include "engine/animation/AnimationClip.h"
@@ -57,6 +59,11 @@ public:
     // playhead at normalizedTimeOffset.
     void CrossFade(int stateHash, float normalizedTransitionDuration, int layer = -1,
                    float normalizedTimeOffset = 0.0f);
+    // Play by the state's name (how content calls it: "Play" with a text, then layer and time).
+    void PlayState(std::string_view stateName, int layer = -1, float normalizedTime = 0.0f);
+    // CrossFade by the state's name.
+    void CrossFadeState(std::string_view stateName, float normalizedTransitionDuration, int layer = -1,
+                        float normalizedTimeOffset = 0.0f);
     // The current state (during a cross-fade: the state being faded into).
     StateInfo CurrentState(int layer = 0) const;
     // True while a cross-fade runs.

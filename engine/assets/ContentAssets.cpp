@@ -1,6 +1,7 @@
 #include "engine/assets/ContentAssets.h"
 
 #include "engine/assets/AssetKinds.h"
+#include "engine/assets/DataRecord.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/serialize/ContentFiles.h"
 #include "engine/serialize/JsonRead.h"
@@ -14,6 +15,9 @@
 namespace engine {
 
 using serialize::Json;
+
+// Not read from content: the loader fills the name in.
+ENGINE_REFLECT(DataRecord, "Engine.DataRecord") {}
 
 DataAsset::DataAsset(const reflect::TypeInfo& type) : _type(&type), _record(type.Create()) {
     if (!_record) throw std::invalid_argument("type '" + type.Name() + "' cannot be created");
@@ -56,11 +60,10 @@ std::string FileLabel(const AssetSource& source) {
 Json ParseDocument(const AssetSource& source, const std::string& label) {
     std::string text(source.bytes.begin(), source.bytes.end());
     if (text.size() >= 3 && text.compare(0, 3, "\xEF\xBB\xBF") == 0) text.erase(0, 3);
-    try {
-        return Json::parse(text);
-    } catch (const std::exception& e) {
-        throw std::runtime_error(label + ": invalid JSON: " + e.what());
-    }
+    Json document;
+    std::string error;
+    if (!serialize::ParseContent(text, document, error)) throw std::runtime_error(label + ": /: " + error);
+    return document;
 }
 
 // The data files being read right now: a record whose asset fields lead back to its own file
@@ -104,6 +107,8 @@ std::shared_ptr<Asset> LoadData(const AssetSource& source) {
     } catch (const serialize::ReadError& e) {
         throw std::runtime_error(label + ": " + e.what());
     }
+    if (auto* named = static_cast<DataRecord*>(type->Upcast(asset->Record(), reflect::TypeOf<DataRecord>())))
+        named->SetAssetName(source.name);
     return asset;
 }
 

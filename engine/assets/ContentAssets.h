@@ -9,6 +9,7 @@
 //
 // A data file holds one record: {"$type": "Game.Bonuses.BonusDefinition", "duration": 5, ...}.
 // Its members are read strictly: an unknown one fails the load with the file and JSON path.
+// A record whose type has engine::DataRecord as a registered base learns its asset's name.
 
 #include "engine/assets/Asset.h"
 #include "engine/assets/Assets.h"

@@ -101,6 +101,7 @@ void TypeInfo::ForEachField(void* object, const std::function<void(const FieldIn
 
 void TypeInfo::ForEachField(const void* object,
                             const std::function<void(const FieldInfo&, const void*)>& visit) const {
+    BeforeWrite(object);
     // Fields are only read through the const pointers handed to the visitor.
     ForEachField(const_cast<void*>(object),
                  [&](const FieldInfo& field, void* address) { visit(field, address); });
@@ -117,6 +118,40 @@ const FieldInfo* TypeInfo::FindField(std::string_view name) const {
 void* TypeInfo::FieldAddress(void* object, const FieldInfo& field) const {
     void* owner = Upcast(object, field.Owner());
     return owner ? field.Address(owner) : nullptr;
+}
+
+const Enumerator* TypeInfo::FindEnumerator(std::string_view name) const {
+    for (const Enumerator& e : _enumerators)
+        if (e.name == name) return &e;
+    return nullptr;
+}
+
+const Enumerator* TypeInfo::FindEnumerator(std::int64_t value) const {
+    for (const Enumerator& e : _enumerators)
+        if (e.value == value) return &e;
+    return nullptr;
+}
+
+void TypeInfo::BeforeWrite(const void* object) const {
+    // The hooks refresh a record's saved form, which is storage and not part of its value: a
+    // read-only record may still bring it up to date.
+    void* record = const_cast<void*>(object);
+    for (const BaseLink& link : _bases)
+        link.base->BeforeWrite(link.upcast(record));
+    if (_beforeWrite) _beforeWrite(record);
+}
+
+void TypeInfo::AfterRead(void* object) const {
+    for (const BaseLink& link : _bases)
+        link.base->AfterRead(link.upcast(object));
+    if (_afterRead) _afterRead(object);
+}
+
+bool TypeInfo::HasHooks() const {
+    if (_beforeWrite || _afterRead) return true;
+    for (const BaseLink& link : _bases)
+        if (link.base->HasHooks()) return true;
+    return false;
 }
 
 bool TypeInfo::HasOperation(std::string_view name) const {
@@ -192,6 +227,8 @@ const char* ArgKindName(ArgKind kind) {
         return "text";
     case ArgKind::Object:
         return "object";
+    case ArgKind::Enum:
+        return "enumeration";
     }
     return "?";
 }
@@ -218,6 +255,36 @@ std::string ArgumentMismatch(std::size_t index, ArgKind wanted, const Argument& 
            ArgumentName(given);
 }
 
+std::string CountMismatch(std::size_t required, std::size_t count, std::size_t given) {
+    const std::string wanted =
+        required == count ? std::to_string(count) : std::to_string(required) + " to " + std::to_string(count);
+    return "expects " + wanted + " argument(s), got " + std::to_string(given);
+}
+
+bool LoadEnum(const TypeInfo& type, std::int64_t min, std::int64_t max, const Argument& given,
+              std::int64_t& value, std::string& why) {
+    const std::string name = type.Registered() ? type.Name() : std::string("enumeration");
+    const auto& named = type.Enumerators();
+    std::string choices;
+    for (const Enumerator& e : named)
+        choices += (choices.empty() ? "" : ", ") + e.name + "=" + std::to_string(e.value);
+    const std::string wants =
+        "wants " + name + " (" + (named.empty() ? std::to_string(min) + " to " + std::to_string(max) : choices) + ")";
+    if (const int* number = std::get_if<int>(&given)) {
+        const bool fits = named.empty() ? *number >= min && *number <= max : type.FindEnumerator(*number) != nullptr;
+        if (fits) return value = *number, true;
+        why = wants + ", got " + std::to_string(*number);
+        return false;
+    }
+    if (const std::string* text = std::get_if<std::string>(&given)) {
+        if (const Enumerator* e = type.FindEnumerator(*text)) return value = e->value, true;
+        why = wants + ", got '" + *text + "'";
+        return false;
+    }
+    why = wants + ", got " + ArgumentName(given);
+    return false;
+}
+
 } // namespace detail
 
 Instance InstanceOf(EngineObject& object) {
@@ -230,7 +297,7 @@ bool InvokeOperation(EngineObject& target, std::string_view name, std::span<cons
                      std::string& error) {
     Instance instance = InstanceOf(target);
     if (!instance.type) {
-        error = "the type of '" + target.Name() + "' is not registered";
+        error = "cannot call '" + std::string(name) + "': the type of '" + target.Name() + "' is not registered";
         return false;
     }
     return instance.type->Invoke(instance.object, name, args, error);

@@ -9,6 +9,11 @@
 //     }
 //
 // (no base: ENGINE_REFLECT(Type, "Full.Name") { ... }; more than one base may be listed).
+// An enumeration registers its named values the same way:
+//
+//     ENGINE_REFLECT(Entities::Player::VolumeProfileType, "Entities.Player.VolumeProfileType") {
+//         type.Enumerator("Profile1", VolumeProfileType::Profile1);
+//     }
 // Bases must be registered too. A component's ENGINE_TYPE_NAME must equal its registered
 // name; a mismatch is reported by TypeRegistry::Problems().
 //
@@ -21,6 +26,7 @@
 #include "engine/reflect/TypeInfo.h"
 #include "engine/reflect/ValueType.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -72,8 +78,9 @@ struct Instance {
 };
 Instance InstanceOf(EngineObject& object);
 
-// Calls a registered operation on an engine object by name; false (and error) when the
-// object's type is not registered, has no such operation or the arguments do not fit.
+// Calls a registered operation on an engine object by name; false (and error, a text that names
+// the operation and the reason) when the object's type is not registered, has no such operation
+// or the arguments do not fit.
 bool InvokeOperation(EngineObject& target, std::string_view name, std::span<const Argument> args,
                      std::string& error);
 
@@ -92,15 +99,41 @@ public:
         return *this;
     }
 
-    // Adds an operation callable by name (up to three bool/int/float/text/object parameters).
-    template <class F> TypeBuilder& Operation(std::string name, F function) {
-        using Traits = detail::MemberTraits<F>;
+    // Adds an operation callable by name: a member function, or a function object whose first
+    // parameter is the owner (T& or a base), with up to four bool/int/float/text/enumeration/object
+    // parameters. Values after the function are the defaults of the last parameters, in order:
+    //     type.Operation("Stop", &ParticleSystem::Stop, true, ParticleStopBehavior::StopEmitting);
+    // lets content call "Stop" with none, one or both arguments. An operation that returns a
+    // Routine starts it on the component it was called on. Operations of one name are tried in
+    // registration order; the first that accepts the arguments runs.
+    template <class F, class... D> TypeBuilder& Operation(std::string name, F function, D... defaults) {
+        using Traits = detail::OperationTraits<F>;
         static_assert(std::is_base_of_v<typename Traits::Class, T>, "the operation belongs to another type");
+        static_assert(detail::DefaultsFit<D...>(typename Traits::Params{}),
+                      "the defaults do not fit the operation's last parameters");
         _info._operations.emplace_back(
-            _info, std::move(name), Traits::Kinds(),
-            [function](void* object, std::span<const Argument> args, std::string& error) {
-                return detail::CallMember(static_cast<T*>(object), function, args, error);
+            _info, std::move(name), detail::KindsOf(typename Traits::Params{}), Traits::Count - sizeof...(D),
+            [function, stored = std::make_tuple(std::move(defaults)...)](
+                void* object, std::span<const Argument> args, std::string& error) {
+                return detail::CallOperation(static_cast<T*>(object), function, args, stored, error);
             });
+        return *this;
+    }
+
+    // Names a value of a registered enumeration; operations then accept the name as well as the
+    // number, and refuse numbers that name no value.
+    TypeBuilder& Enumerator(std::string name, T value)
+        requires std::is_enum_v<T>
+    {
+        _info._enumerators.push_back({std::move(name), static_cast<std::int64_t>(value)});
+        return *this;
+    }
+
+    // Hooks a record runs around its fields being written (Before) and read (After), e.g. a
+    // dictionary that stores itself as two lists. After may throw: the read then fails there.
+    template <auto Before, auto After> TypeBuilder& SerializationHooks() {
+        _info._beforeWrite = [](void* object) { (static_cast<T*>(object)->*Before)(); };
+        _info._afterRead = [](void* object) { (static_cast<T*>(object)->*After)(); };
         return *this;
     }
 
@@ -124,7 +157,7 @@ public:
     Registrar(const char* fullName, void (*body)(TypeBuilder<T>&)) {
         static_assert((std::is_base_of_v<Bases, T> && ...), "a listed base is not a base of the type");
         TypeInfo& info = TypeOf<T>();
-        if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>) {
+        if constexpr (std::is_class_v<T> && std::is_default_constructible_v<T> && !std::is_abstract_v<T>) {
             info._create = []() -> void* { return new T(); };
             info._destroy = [](void* object) { delete static_cast<T*>(object); };
         }

@@ -1,6 +1,34 @@
 #include "engine/reflect/ValueType.h"
 
+#include "engine/reflect/Reflect.h"
+
 namespace engine::reflect {
+
+// Grid cells in content and saves: {"x": 1, "y": 0, "z": 4}.
+ENGINE_REFLECT(engine::Vector3Int, "Engine.Vector3Int") {
+    type.Field("x", &Vector3Int::x);
+    type.Field("y", &Vector3Int::y);
+    type.Field("z", &Vector3Int::z);
+}
+
+namespace detail {
+
+void GeneratedRecord::Define(TypeInfo& info, std::string name, std::initializer_list<FieldSpec> fields,
+                             void (*beforeWrite)(void*), void (*afterRead)(void*), void* (*create)(),
+                             void (*destroy)(void*), void (*assign)(void*, const void*)) {
+    if (info._registered) return;
+    info._name = std::move(name);
+    info._registered = true;
+    for (const FieldSpec& field : fields)
+        info._fields.emplace_back(info, field.name, *field.type, field.access);
+    info._beforeWrite = beforeWrite;
+    info._afterRead = afterRead;
+    info._create = create;
+    info._destroy = destroy;
+    info._assign = assign;
+}
+
+} // namespace detail
 
 std::string ValueType::TypeName() const {
     switch (_kind) {
@@ -19,7 +47,7 @@ std::string ValueType::TypeName() const {
     case ValueKind::String:
         return "Engine.String";
     case ValueKind::Enum:
-        return "Engine.Enum";
+        return integerName ? integerName : "Engine.Enum";
     case ValueKind::Vector2:
         return "Engine.Vector2";
     case ValueKind::Vector3:

@@ -2,6 +2,10 @@
 // The shape of a value that a field, a list element or a saved value can hold, with the
 // type-erased operations the readers and writers need. ShapeOf<T>() gives the one ValueType of
 // each supported C++ type; an unsupported field type fails to compile at its registration.
+// Besides the kinds below: std::uint8_t is a byte-ranged Enum, Vector3Int a registered record
+// {"x", "y", "z"} ("Engine.Vector3Int"), and a dictionary that stores itself as two lists (public
+// `keys` and `values` vectors, BeforeSerialize and AfterDeserialize hooks) a record
+// {"keys": [...], "values": [...]} whose hooks run around every write and read.
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
@@ -11,6 +15,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "engine/math/Vector3Int.h"
 #include "engine/math/Vector4.h"
 #include "engine/reflect/AssetRef.h"
 #include "engine/reflect/TypeInfo.h"
@@ -33,7 +38,7 @@ enum class ValueKind {
     Float,
     Double,
     String,
-    Enum, // stored and written as its integer value
+    Enum, // an enumeration or a byte (std::uint8_t): stored and written as its integer value
     Vector2,
     Vector3,
     Vector4,
@@ -94,6 +99,11 @@ public:
     // Enum: the range of the underlying integer.
     std::int64_t enumMin = 0;
     std::int64_t enumMax = 0;
+    // Enum: the name of a plain integer held this way ("Engine.UInt8"), nullptr for an enumeration.
+    const char* integerName = nullptr;
+    // Copies a whole value onto another of the same type; set for numbers, texts, vectors,
+    // colours, curves and asset references (nullptr for lists, records and references).
+    void (*assign)(void* target, const void* source) = nullptr;
     // List, Owned, refs: the operations of the container.
     ListOps list{};
     OwnedOps owned{};
@@ -125,6 +135,50 @@ template <class X> struct IsAssetRef<AssetRef<X>> : std::true_type { using Asset
 
 template <class T> struct AlwaysFalse : std::false_type {};
 
+// A dictionary kept as two parallel lists for storage (the game's SerializableDictionary).
+template <class T>
+concept StoredAsKeysAndValues = requires(T& t) {
+    typename T::key_type;
+    typename T::mapped_type;
+    requires std::is_same_v<decltype(t.keys), std::vector<typename T::key_type>>;
+    requires std::is_same_v<decltype(t.values), std::vector<typename T::mapped_type>>;
+    t.BeforeSerialize();
+    t.AfterDeserialize();
+};
+
+// Fills in the TypeInfo of a record type that needs no registration of its own (dictionaries).
+struct GeneratedRecord {
+    struct FieldSpec {
+        const char* name;
+        const ValueType* type;
+        void* (*access)(void* record);
+    };
+    // Defines it once: usable by the readers and writers under `name`, but not findable by name.
+    static void Define(TypeInfo& info, std::string name, std::initializer_list<FieldSpec> fields,
+                       void (*beforeWrite)(void*), void (*afterRead)(void*), void* (*create)(),
+                       void (*destroy)(void*), void (*assign)(void*, const void*));
+};
+
+// Values copied by assignment as a whole; lists, records and references are copied member by
+// member (a clone remaps the references).
+template <class T>
+constexpr bool CopiedWhole = std::is_arithmetic_v<T> || std::is_enum_v<T> || std::is_same_v<T, std::string> ||
+                             std::is_same_v<T, Vector2> || std::is_same_v<T, Vector3> || std::is_same_v<T, Vector4> ||
+                             std::is_same_v<T, Quaternion> || std::is_same_v<T, Color> || std::is_same_v<T, Curve> ||
+                             IsAssetRef<T>::value;
+
+template <class T> void DefineDictionary() {
+    using K = typename T::key_type;
+    using V = typename T::mapped_type;
+    GeneratedRecord::Define(
+        TypeOf<T>(), "Engine.Dictionary<" + ShapeOf<K>().TypeName() + "," + ShapeOf<V>().TypeName() + ">",
+        {{"keys", &ShapeOf<std::vector<K>>(), [](void* o) -> void* { return &static_cast<T*>(o)->keys; }},
+         {"values", &ShapeOf<std::vector<V>>(), [](void* o) -> void* { return &static_cast<T*>(o)->values; }}},
+        [](void* o) { static_cast<T*>(o)->BeforeSerialize(); }, [](void* o) { static_cast<T*>(o)->AfterDeserialize(); },
+        []() -> void* { return new T(); }, [](void* o) { delete static_cast<T*>(o); },
+        [](void* target, const void* source) { *static_cast<T*>(target) = *static_cast<const T*>(source); });
+}
+
 template <class T> ValueType MakeShape() {
     if constexpr (std::is_same_v<T, bool>)
         return ValueType(ValueKind::Bool);
@@ -134,6 +188,15 @@ template <class T> ValueType MakeShape() {
         return ValueType(ValueKind::Int64);
     else if constexpr (std::is_same_v<T, std::uint32_t>)
         return ValueType(ValueKind::UInt32);
+    else if constexpr (std::is_same_v<T, std::uint8_t>) {
+        ValueType shape(ValueKind::Enum);
+        shape.enumGet = [](const void* p) { return static_cast<std::int64_t>(*static_cast<const std::uint8_t*>(p)); };
+        shape.enumSet = [](void* p, std::int64_t v) { *static_cast<std::uint8_t*>(p) = static_cast<std::uint8_t>(v); };
+        shape.enumMin = 0;
+        shape.enumMax = 255;
+        shape.integerName = "Engine.UInt8";
+        return shape;
+    }
     else if constexpr (std::is_same_v<T, float>)
         return ValueType(ValueKind::Float);
     else if constexpr (std::is_same_v<T, double>)
@@ -220,6 +283,9 @@ template <class T> ValueType MakeShape() {
         ValueType shape(ValueKind::Asset);
         shape.assetType = std::type_index(typeid(typename IsAssetRef<T>::Asset));
         return shape;
+    } else if constexpr (StoredAsKeysAndValues<T>) {
+        DefineDictionary<T>();
+        return ValueType(ValueKind::Record, nullptr, &TypeOf<T>());
     } else if constexpr (std::is_class_v<T>) {
         return ValueType(ValueKind::Record, nullptr, &TypeOf<T>());
     } else {
@@ -231,7 +297,15 @@ template <class T> ValueType MakeShape() {
 
 // The one ValueType of a supported C++ type.
 template <class T> const ValueType& ShapeOf() {
-    static const ValueType shape = detail::MakeShape<std::remove_cv_t<T>>();
+    using Plain = std::remove_cv_t<T>;
+    static const ValueType shape = [] {
+        ValueType made = detail::MakeShape<Plain>();
+        if constexpr (detail::CopiedWhole<Plain>)
+            made.assign = [](void* target, const void* source) {
+                *static_cast<Plain*>(target) = *static_cast<const Plain*>(source);
+            };
+        return made;
+    }();
     return shape;
 }
 

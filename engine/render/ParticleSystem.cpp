@@ -29,6 +29,16 @@ ENGINE_REFLECT(ParticleSystem, "Engine.Render.ParticleSystem", Component) {
     type.Field("trigger", &ParticleSystem::trigger);
     type.Field("subEmitters", &ParticleSystem::subEmitters);
     type.Field("renderer", &ParticleSystem::renderer);
+    type.Operation("Play", &ParticleSystem::Play, true);
+    type.Operation("Stop", &ParticleSystem::Stop, true, ParticleStopBehavior::StopEmitting);
+    type.Operation("Clear", &ParticleSystem::Clear, true);
+    type.Operation("Emit", [](ParticleSystem& system, int count) { system.Emit(count); });
+    type.Operation("Simulate", &ParticleSystem::Simulate);
+}
+
+ENGINE_REFLECT(ParticleStopBehavior, "Engine.Render.ParticleStopBehavior") {
+    type.Enumerator("StopEmitting", ParticleStopBehavior::StopEmitting);
+    type.Enumerator("StopEmittingAndClear", ParticleStopBehavior::StopEmittingAndClear);
 }
 
 namespace {

@@ -40,6 +40,23 @@ bool ContentFiles::Read(std::string_view relative, std::string& text, std::strin
     return true;
 }
 
+bool ParseContent(std::string_view text, Json& out, std::string& reason) {
+    try {
+        out = Json::parse(text);
+        return true;
+    } catch (const std::exception& e) {
+        std::string_view message = e.what();
+        // "[json.exception.parse_error.101] parse error at ...": the bracket names the library's
+        // own error code, which tells an author nothing.
+        if (message.starts_with("[json.exception.")) {
+            const std::size_t close = message.find("] ");
+            if (close != std::string_view::npos) message.remove_prefix(close + 2);
+        }
+        reason = "invalid JSON: " + std::string(message);
+        return false;
+    }
+}
+
 std::string ContentFiles::Label(std::string_view relative) const {
     std::string folder = _root.filename().string();
     if (folder.empty()) folder = _root.parent_path().filename().string();

@@ -2,6 +2,8 @@
 // Read access to the content folder by paths relative to it ("scenes/Startup.json"), confined
 // to the folder: absolute paths, "..", backslashes and NUL are refused.
 
+#include "engine/serialize/Json.h"
+
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -26,5 +28,10 @@ public:
 private:
     std::filesystem::path _root;
 };
+
+// Parses a content document; false with the reason ("invalid JSON: parse error at line 3,
+// column 7: ...", without the library's own prefix) for any failure of the JSON library, so that
+// error lines read "file: /: reason" like every other content error.
+bool ParseContent(std::string_view text, Json& out, std::string& reason);
 
 } // namespace engine::serialize

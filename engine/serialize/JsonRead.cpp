@@ -73,6 +73,12 @@ public:
             }
             Value(*it, field->Type(), type.FieldAddress(record, *field), ChildPath(path, key));
         }
+        if (!type.HasHooks()) return;
+        try {
+            type.AfterRead(record);
+        } catch (const std::exception& e) {
+            throw ReadError(path, e.what());
+        }
     }
 
 private:

@@ -1,5 +1,6 @@
 #include "engine/serialize/SceneBuilder.h"
 
+#include "engine/serialize/ContentFiles.h"
 #include "engine/serialize/JsonRead.h"
 
 #include <algorithm>
@@ -23,8 +24,7 @@ const Json* Member(const Json& node, const char* name) {
 } // namespace
 
 void SceneBuilder::Fail(const Scope& scope, const std::string& path, const std::string& message) const {
-    throw LoadError(scope.file + ": " + (path.empty() ? std::string() : path + ": ") + message +
-                    scope.context);
+    throw LoadError(scope.file + ": " + (path.empty() ? std::string("/") : path) + ": " + message + scope.context);
 }
 
 void SceneBuilder::BuildScene(const Json& document, const std::string& label) {
@@ -173,15 +173,12 @@ SceneObject& SceneBuilder::BuildInstance(const Json& node, SceneObject* parent, 
     Scope& inner = _scopes.emplace_back();
     inner.file = label;
     inner.context = " (in the template instance at " + scope.file + ": " + path + ")" + scope.context;
-    try {
-        _documents.push_back(Json::parse(text));
-    } catch (const std::exception& e) {
-        Fail(inner, "", std::string("invalid JSON: ") + e.what());
-    }
+    Json& document = _documents.emplace_back();
+    if (!ParseContent(text, document, error)) Fail(inner, "", error);
 
     _instantiating.push_back(name);
     const std::size_t mark = _placed.size();
-    SceneObject& root = BuildNode(_documents.back(), parent, inner, "", depth + 1);
+    SceneObject& root = BuildNode(document, parent, inner, "", depth + 1);
     _instantiating.pop_back();
 
     Register(scope, node, root, path);
@@ -286,6 +283,11 @@ void SceneBuilder::ResolveRef(const Json& ref, const reflect::ValueType& type, v
         return;
     }
     throw ReadError(path, "object '" + id.get<std::string>() + "' has no component '" + typeName + "'");
+}
+
+void SceneBuilder::KeepOff(SceneObject& object) {
+    for (Placed& p : _placed)
+        if (p.object == &object) p.active = false;
 }
 
 void SceneBuilder::Activate() {

@@ -38,6 +38,8 @@ public:
     // Builds a template document (one object) as a root of the active scene and returns it.
     // Throws LoadError.
     SceneObject& BuildTemplate(const Json& document, const std::string& label);
+    // Keeps a built object switched off whatever its content says (an instance asked for inactive).
+    void KeepOff(SceneObject& object);
     // Switches on every built object whose content says it is active, parents first.
     void Activate();
 

@@ -44,14 +44,11 @@ bool SceneLoader::ReadSceneList() {
     std::string text, error;
     if (!_content.Read(SceneListPath, text, error)) return Failed(label + ": " + error);
     Json list;
-    try {
-        list = Json::parse(text);
-    } catch (const std::exception& e) {
-        return Failed(label + ": invalid JSON: " + e.what());
-    }
-    const auto scenes = list.is_object() ? list.find("scenes") : list.end();
-    if (scenes == list.end() || !scenes->is_array())
-        return Failed(label + ": expected {\"scenes\": [names]}");
+    if (!ParseContent(text, list, error)) return Failed(label + ": /: " + error);
+    if (!list.is_object()) return Failed(label + ": /: expected {\"scenes\": [names]}");
+    const auto scenes = list.find("scenes");
+    if (scenes == list.end()) return Failed(label + ": /scenes: missing (the list of scene names)");
+    if (!scenes->is_array()) return Failed(label + ": /scenes: expected an array of scene names");
     std::vector<std::string> names;
     for (std::size_t i = 0; i < scenes->size(); ++i) {
         const Json& name = (*scenes)[i];
@@ -72,8 +69,7 @@ std::optional<int> SceneLoader::IndexOf(std::string_view name) const {
 bool SceneLoader::LoadScene(std::string_view name, bool additive) {
     const std::optional<int> index = IndexOf(name);
     if (!index)
-        return Failed("unknown scene '" + std::string(name) + "' (not in " + _content.Label(SceneListPath) +
-                      ")");
+        return Failed(_content.Label(SceneListPath) + ": /scenes: no scene '" + std::string(name) + "'");
     const std::string relative = "scenes/" + std::string(name) + ".json";
     std::string text, error;
     if (!_content.Read(relative, text, error)) return Failed(_content.Label(relative) + ": " + error);
@@ -82,18 +78,17 @@ bool SceneLoader::LoadScene(std::string_view name, bool additive) {
 
 bool SceneLoader::LoadScene(int index, bool additive) {
     if (index < 0 || static_cast<std::size_t>(index) >= _scenes.size())
-        return Failed("no scene of index " + std::to_string(index) + " in " + _content.Label(SceneListPath));
+        return Failed(_content.Label(SceneListPath) + ": /scenes/" + std::to_string(index) +
+                      ": no scene of index " + std::to_string(index) + " (" + std::to_string(_scenes.size()) +
+                      " listed)");
     return LoadScene(std::string_view(_scenes[static_cast<std::size_t>(index)]), additive);
 }
 
 bool SceneLoader::LoadSceneText(std::string_view text, const std::string& label, std::string name, int index,
                                 bool additive) {
     Json document;
-    try {
-        document = Json::parse(text);
-    } catch (const std::exception& e) {
-        return Failed(label + ": invalid JSON: " + e.what());
-    }
+    std::string error;
+    if (!ParseContent(text, document, error)) return Failed(label + ": /: " + error);
     return BuildScene(document, label, std::move(name), index, additive);
 }
 
@@ -130,24 +125,32 @@ void SceneLoader::OnRender(World&) {
 }
 
 SceneObject* SceneLoader::InstantiateTemplate(std::string_view address, SceneObject* parent) {
+    return InstantiateTemplate(address, Placement().Under(parent));
+}
+
+SceneObject* SceneLoader::InstantiateTemplate(std::string_view address, const Placement& placement) {
     std::string text, label, error;
     if (!_templates(address, text, label, error))
         return Failed("cannot read template '" + std::string(address) + "': " + error), nullptr;
-    return InstantiateTemplateText(text, label, parent);
+    return InstantiateTemplateText(text, label, placement);
 }
 
 SceneObject* SceneLoader::InstantiateTemplateText(std::string_view text, const std::string& label,
                                                   SceneObject* parent) {
-    Json document;
-    try {
-        document = Json::parse(text);
-    } catch (const std::exception& e) {
-        return Failed(label + ": invalid JSON: " + e.what()), nullptr;
-    }
-    return BuildTemplate(document, label, parent);
+    return InstantiateTemplateText(text, label, Placement().Under(parent));
 }
 
-SceneObject* SceneLoader::BuildTemplate(const Json& document, const std::string& label, SceneObject* parent) {
+SceneObject* SceneLoader::InstantiateTemplateText(std::string_view text, const std::string& label,
+                                                  const Placement& placement) {
+    Json document;
+    std::string error;
+    if (!ParseContent(text, document, error)) return Failed(label + ": /: " + error), nullptr;
+    return BuildTemplate(document, label, placement);
+}
+
+SceneObject* SceneLoader::BuildTemplate(const Json& document, const std::string& label,
+                                        const Placement& placement) {
+    SceneObject* parent = placement.parent;
     // Built in a scene of its own, so that a failure can be removed at once, without a step.
     Scene& target = _world.ActiveScene();
     Scene& scratch = _world.OpenScene("(instantiating)", -1, true);
@@ -178,6 +181,8 @@ SceneObject* SceneLoader::BuildTemplate(const Json& document, const std::string&
         if (temporary) _world.Destroy(*anchor);
     }
     _world.CloseScene(scratch);
+    detail::Place(*root, placement);
+    if (!placement.active) builder.KeepOff(*root);
     builder.Activate();
     _lastError.clear();
     return root;

@@ -37,6 +37,7 @@
 
 #include "engine/core/World.h"
 #include "engine/serialize/ContentFiles.h"
+#include "engine/serialize/ObjectCloner.h"
 #include "engine/serialize/SceneBuilder.h"
 
 #include <optional>
@@ -82,9 +83,17 @@ public:
     // Instantiates the template at an address below content/assets/ under `parent` (nullptr:
     // a root of the active scene); nullptr with the error logged when it fails.
     SceneObject* InstantiateTemplate(std::string_view address, SceneObject* parent = nullptr);
+    // Instantiates the template placed as asked: under a parent, at a world position and
+    // rotation, or switched off (a prototype whose fields can be read before any step ran, to
+    // be copied with CloneObject; see ObjectCloner.h). Each call reads and builds the template
+    // anew: for many copies, build one prototype and clone it.
+    SceneObject* InstantiateTemplate(std::string_view address, const Placement& placement);
     // Instantiates a template given as text (built-in resources such as manager templates).
     SceneObject* InstantiateTemplateText(std::string_view text, const std::string& label,
                                          SceneObject* parent = nullptr);
+    // The same, placed as asked.
+    SceneObject* InstantiateTemplateText(std::string_view text, const std::string& label,
+                                         const Placement& placement);
     // Replaces how template addresses are read (the asset system may serve them).
     void SetTemplateReader(TemplateReader reader) { _templates = std::move(reader); }
 
@@ -100,7 +109,7 @@ private:
     bool Failed(std::string line);
     bool BuildScene(const Json& document, const std::string& label, std::string name, int index,
                     bool additive);
-    SceneObject* BuildTemplate(const Json& document, const std::string& label, SceneObject* parent);
+    SceneObject* BuildTemplate(const Json& document, const std::string& label, const Placement& placement);
 
     struct Request {
         std::string name;

@@ -23,8 +23,6 @@ ENGINE_REFLECT(CallOperationAction, "Engine.Toolkit.CallOperationAction", Action
     type.Field("arguments", &CallOperationAction::arguments);
 }
 
-namespace {
-
 reflect::Argument ToArgument(const OperationArgument& argument, SceneObject* instigator) {
     switch (argument.kind) {
     case OperationArgumentKind::Bool:
@@ -44,8 +42,6 @@ reflect::Argument ToArgument(const OperationArgument& argument, SceneObject* ins
     }
     throw std::invalid_argument("unknown argument kind " + std::to_string(static_cast<int>(argument.kind)));
 }
-
-} // namespace
 
 void CallOperationAction::Execute(SceneObject* instigator) {
     Component* component = target.Get();

@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/reflect/TypeInfo.h"
 #include "engine/toolkit/Action.h"
 
 #include <string>
@@ -40,11 +41,15 @@ public:
     Ref<Component> target;
     // The registered operation's name (editor-set).
     std::string operation;
-    // Its arguments, at most three (editor-set).
+    // Its arguments, at most four; trailing ones the operation has defaults for may be left out
+    // (editor-set). An enumeration parameter takes an Int (its number) or a Text (its name).
     std::vector<OperationArgument> arguments;
 
     // Calls the operation; fails when the target is not set or the call does not fit it.
     void Execute(SceneObject* instigator) override;
 };
+
+// The value an argument hands to the registry; std::invalid_argument for a kind it does not know.
+reflect::Argument ToArgument(const OperationArgument& argument, SceneObject* instigator);
 
 } // namespace engine::toolkit

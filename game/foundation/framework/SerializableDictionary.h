@@ -1,6 +1,9 @@
 #pragma once
 // A dictionary that stores itself as two parallel lists, "keys" and "values": the lists are
-// refreshed before the owner is written and read back after it was loaded.
+// refreshed before the owner is written and read back after it was loaded. As a registered field
+// it is a field kind of its own: the engine's readers and writers (content, data assets, saves)
+// see {"keys": [...], "values": [...]} and run BeforeSerialize and AfterDeserialize around it,
+// so no registration is needed; a load whose lists differ in length fails at the field.
 //
 // Entries enumerate in insertion order (a removed key leaves no gap; assigning to an existing
 // key keeps its place), so the stored lists come out the same on every run and platform.

@@ -16,6 +16,7 @@ ENGINE_REFLECT(VolumeProfileManager, "Entities.Player.VolumeProfileManager",
     type.Field("profile1", &VolumeProfileManager::profile1);
     type.Field("profile2", &VolumeProfileManager::profile2);
     type.Field("profile3", &VolumeProfileManager::profile3);
+    type.Operation("SetActiveProfile", &VolumeProfileManager::SetActiveProfile);
 }
 
 namespace {

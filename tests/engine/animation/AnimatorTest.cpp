@@ -243,7 +243,7 @@ TEST_F(AnimatorTest, EventsCallOperationsOncePerPass) {
     hooks.calls.clear();
     world.StepFrames(200); // 2.6 s in: two more passes over the first quarter and the half
     EXPECT_EQ(hooks.calls, (std::vector<std::string>{"Step", "Say meow", "Step", "Say meow"}));
-    EXPECT_TRUE(world.Logs().Contains(LogLevel::Warning, "Animation event 'Purr' has no receiver on 'Cat'"));
+    EXPECT_TRUE(world.Logs().Contains(LogLevel::Warning, "Animation event 'Purr' has no receiver on 'Cat' or its parents"));
 
     hooks.calls.clear();
     Cat().Play(Hash("Land"));

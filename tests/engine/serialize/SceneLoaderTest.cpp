@@ -203,7 +203,7 @@ TEST_F(SceneLoaderTest, LoadsListedScenesByNameAndServesRequestsAtTheEndOfTheFra
     EXPECT_FALSE(loader.LoadPending());
 
     EXPECT_FALSE(loader.LoadScene("Credits"));
-    EXPECT_EQ(loader.LastError(), "unknown scene 'Credits' (not in content/scenes/list.json)");
+    EXPECT_EQ(loader.LastError(), "content/scenes/list.json: /scenes: no scene 'Credits'");
     EXPECT_EQ(world->ActiveScene().Name(), "Game"); // a failure before building leaves the world alone
 }
 
