@@ -128,11 +128,12 @@ int main(int argc, char** argv) {
     engine::Log::AddSink(std::make_shared<engine::StderrSink>());
     using engine::platform::Application;
     Application::SetCommandLineArguments(args);
+    // From here on, what fails has written its own line to the log (stderr so far): one line each.
     auto config = engine::platform::AppConfig::Load(*content / "config" / "app.json");
-    if (!config) return Fail("cannot read " + (*content / "config" / "app.json").string());
+    if (!config) return 1;
     Application::SetProductName(config->ProductName());
     if (!options.dataDir.empty() && !Application::SetDataFolderOverride(std::filesystem::path(options.dataDir)))
-        return Fail("cannot use the data folder " + options.dataDir);
+        return 1;
     std::string dataFolder;
     try {
         dataFolder = Application::DataFolder().string();
@@ -200,6 +201,11 @@ int main(int argc, char** argv) {
         return 1;
     }
     for (long i = 0; (frames < 0 || i < frames) && world.Step(); ++i) {
+        if (!game.StartUpGoesOn()) {
+            // As with a bad "Startup" scene, the loader's line says what is wrong.
+            teardown();
+            return 1;
+        }
     }
     int status = 0;
     if (!options.screenshot.empty()) {

@@ -71,7 +71,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Convert<std::vector<int>>(*it);
         Convert<Settings>(*it);
     }
-    const Json again = ReadStoreText(WriteStoreText(store));
-    if (again != store) __builtin_trap();
+    // A store that cannot be written (a text that is not UTF-8) is refused, which is fine; one
+    // that is written must read back as it was.
+    std::string written;
+    try {
+        written = WriteStoreText(store);
+    } catch (const std::exception&) {
+        return 0;
+    }
+    try {
+        if (ReadStoreText(written) != store) __builtin_trap();
+    } catch (const std::exception&) {
+        __builtin_trap();
+    }
     return 0;
 }

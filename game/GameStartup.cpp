@@ -9,6 +9,11 @@ namespace Game {
 
 using engine::toolkit::ManagerSource;
 
+namespace {
+// The level the "Startup" scene chooses and loads.
+constexpr std::string_view LevelSceneName = "Game";
+} // namespace
+
 const std::vector<engine::toolkit::ManagerDeclaration>& ManagerDeclarations() {
     static const std::vector<engine::toolkit::ManagerDeclaration> order = {
         {"Managers.AudioManager"},
@@ -63,6 +68,19 @@ bool GameStartup::Start() {
         return false;
     }
     return true;
+}
+
+bool GameStartup::StartUpGoesOn() {
+    if (_levelLoaded) return true;
+    if (_world.ActiveScene().Name() == LevelSceneName) {
+        _levelLoaded = true;
+        return true;
+    }
+    // The "Startup" scene's load cleared the loader's error; any error since is a load of the
+    // start-up frames that failed (the level itself, or a template it needs).
+    if (_loader->LastError().empty()) return true;
+    _error = _loader->LastError();
+    return false;
 }
 
 } // namespace Game

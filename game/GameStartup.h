@@ -1,6 +1,7 @@
 #pragma once
 // What the game sets up before its first scene: the save salt, the scene loader, the manager
-// registry with every manager in its declared order, and the "Startup" scene.
+// registry with every manager in its declared order, and the "Startup" scene; then it watches
+// the frames until the "Game" level is up. Owned by main, on the main thread.
 
 #include "engine/platform/AppConfig.h"
 #include "engine/serialize/SceneLoader.h"
@@ -25,6 +26,10 @@ public:
 
     // Creates the managers and loads the first scene; false with the reason in Error().
     bool Start();
+    // Called after each frame: false once start-up has failed, that is when a load of the scene
+    // loader fails before the "Game" level is up (the loader has logged the line, also kept in
+    // Error()). The "Startup" scene exists only to choose and load that level.
+    bool StartUpGoesOn();
     // The line that explains a failed start.
     const std::string& Error() const { return _error; }
     // The scene loader.
@@ -35,6 +40,8 @@ private:
     std::unique_ptr<engine::serialize::SceneLoader> _loader;
     std::unique_ptr<engine::toolkit::ManagerRegistry> _registry;
     std::string _error;
+    // The "Game" level has been loaded once: later load failures are the game's own business.
+    bool _levelLoaded = false;
 };
 
 } // namespace Game

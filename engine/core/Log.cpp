@@ -1,9 +1,12 @@
 #include "engine/core/Log.h"
 
 #include "engine/core/Object.h"
+#include "engine/text/Utf8.h"
 
 #include <algorithm>
 #include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace engine {
 
@@ -17,6 +20,40 @@ struct LogState {
 LogState& State() {
     static LogState state;
     return state;
+}
+
+bool IsControl(char32_t c) {
+    return c < 0x20 || (c >= 0x7F && c <= 0x9F);
+}
+
+void AppendEscaped(std::string& out, char32_t c) {
+    static constexpr char Hex[] = "0123456789ABCDEF";
+    out += "\\x";
+    out += Hex[(c >> 4) & 0xF];
+    out += Hex[c & 0xF];
+}
+
+// Texts reach the log from save files, content and the network; a control character among them
+// would start a forged line or drive the terminal.
+void AppendPrintable(std::string& out, std::string_view text) {
+    for (std::size_t i = 0; i < text.size();) {
+        std::size_t length = 1;
+        const char32_t c = text::DecodeAt(text, i, length);
+        if (c != text::InvalidCodePoint && IsControl(c))
+            AppendEscaped(out, c);
+        else
+            out.append(text, i, length);
+        i += length;
+    }
+}
+
+// Close-on-exec, so that a program the game starts (the browser) does not inherit the log.
+std::FILE* OpenForWriting(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return nullptr;
+    std::FILE* file = ::fdopen(fd, "w");
+    if (!file) ::close(fd);
+    return file;
 }
 
 } // namespace
@@ -55,7 +92,7 @@ void CaptureSink::Clear() {
     _entries.clear();
 }
 
-FileSink::FileSink(const std::string& path) : _file(std::fopen(path.c_str(), "w")) {}
+FileSink::FileSink(const std::string& path) : _file(OpenForWriting(path)) {}
 
 FileSink::~FileSink() {
     if (_file) std::fclose(_file);
@@ -88,10 +125,10 @@ std::string Log::FormatLine(const LogEntry& entry) {
     std::string line = "[";
     line += LevelName(entry.level);
     line += "] ";
-    line += entry.text;
+    AppendPrintable(line, entry.text);
     if (!entry.context.empty()) {
         line += " (";
-        line += entry.context;
+        AppendPrintable(line, entry.context);
         line += ")";
     }
     return line;

@@ -51,7 +51,8 @@ private:
     std::vector<LogEntry> _entries;
 };
 
-// Appends lines to a file; flushes each line so a crash leaves the log behind.
+// Appends lines to a file; flushes each line so a crash leaves the log behind. The file is
+// opened close-on-exec: programs the game starts never inherit it.
 class FileSink : public LogSink {
 public:
     // Opens (truncates) the file; Ok() tells whether that worked.
@@ -95,7 +96,8 @@ public:
     static void ClearSinks();
     // The level's name as written in lines ("Info", "Warning", "Error", "Exception").
     static const char* LevelName(LogLevel level);
-    // The text form of an entry as the stderr and file sinks write it.
+    // The text form of an entry as the stderr and file sinks write it: control characters of the
+    // text and context (C0, DEL, C1) are written as "\xNN", so one entry is always one line.
     static std::string FormatLine(const LogEntry& entry);
 };
 

@@ -62,6 +62,10 @@ std::optional<AppConfig> AppConfig::Parse(std::string_view text, std::string_vie
         // The library's message quotes the text it choked on, which may be the salt: give the place only.
         Fail(source, "not valid JSON (at byte " + std::to_string(error.byte) + ")");
         return std::nullopt;
+    } catch (const nlohmann::json::exception&) {
+        // A number too large for a double, for one ("1e999"); the message would quote it too.
+        Fail(source, "not valid JSON (a number is out of range)");
+        return std::nullopt;
     }
     if (!root.is_object()) {
         Fail(source, "the top level must be a JSON object");

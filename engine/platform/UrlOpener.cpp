@@ -1,6 +1,7 @@
 #include "engine/platform/UrlOpener.h"
 
 #include "engine/core/Log.h"
+#include "engine/text/Utf8.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -32,16 +33,30 @@ bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
     });
 }
 
-bool HasControlCharacter(std::string_view text) {
-    return std::any_of(text.begin(), text.end(), [](char c) {
-        const auto u = static_cast<unsigned char>(c);
-        return u < 0x20 || u == 0x7F;
-    });
+// The bidirectional formatting characters, which can make an address read as another one.
+bool IsBidiControl(char32_t c) {
+    return c == 0x061C || c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E) ||
+           (c >= 0x2066 && c <= 0x2069);
+}
+
+// Well-formed UTF-8 with no control character (C0, DEL, C1) and no bidirectional formatting.
+bool IsPlainText(std::string_view text) {
+    for (std::size_t i = 0; i < text.size();) {
+        std::size_t length = 1;
+        const char32_t c = text::DecodeAt(text, i, length);
+        if (c == text::InvalidCodePoint || c < 0x20 || (c >= 0x7F && c <= 0x9F) || IsBidiControl(c))
+            return false;
+        i += length;
+    }
+    return true;
 }
 
 // Runs in the forked children only: nothing here may allocate or take a lock.
 [[noreturn]] void ExecChild(char* const* argv, int errorPipe) {
     setsid(); // the browser must not die with the game's terminal
+    // The browser gets no descriptor of the game's (the log, save files, sockets) but the three
+    // standard ones; the error pipe is close-on-exec already.
+    close_range(3, ~0U, CLOSE_RANGE_CLOEXEC);
     const int devNull = open("/dev/null", O_WRONLY);
     if (devNull >= 0) {
         dup2(devNull, STDOUT_FILENO);
@@ -64,7 +79,7 @@ bool UrlOpener::IsAllowed(std::string_view url) {
         rest = url.substr(7);
     else
         return false;
-    return !rest.empty() && !HasControlCharacter(url);
+    return !rest.empty() && IsPlainText(url);
 }
 
 bool UrlOpener::Open(std::string_view url) {

@@ -17,11 +17,13 @@ public:
     // Opens the URL through the launcher as "xdg-open" with the URL as its one argument;
     // false when the URL is refused or the launcher fails.
     static bool Open(std::string_view url);
-    // True for an http or https URL (scheme in any case) with no control character or NUL.
+    // True for an http or https URL (scheme in any case) in well-formed UTF-8 with no control
+    // character (C0, DEL, C1) and no bidirectional formatting character.
     static bool IsAllowed(std::string_view url);
     // Replaces the launcher; an empty function restores the default.
     static void SetLauncher(Launcher launcher);
-    // The default launcher: fork and exec, no shell, output to /dev/null, never waits for the program.
+    // The default launcher: fork and exec, no shell, output to /dev/null, never waits for the
+    // program; the program inherits no descriptor but standard input, output and error.
     static bool LaunchDetached(const std::string& program, const std::vector<std::string>& args);
 };
 

@@ -417,8 +417,15 @@ std::string ChildPath(const std::string& path, std::size_t index) {
 }
 
 std::string_view TypeNameOf(std::string_view qualified) {
-    const auto comma = qualified.find(',');
-    std::string_view name = comma == std::string_view::npos ? qualified : qualified.substr(0, comma);
+    // The module follows the first comma outside the type arguments: a dictionary's name holds one.
+    std::size_t comma = 0;
+    for (int depth = 0; comma < qualified.size(); ++comma) {
+        const char c = qualified[comma];
+        if (c == '<' || c == '[') ++depth;
+        if ((c == '>' || c == ']') && depth > 0) --depth;
+        if (c == ',' && depth == 0) break;
+    }
+    std::string_view name = qualified.substr(0, comma);
     while (!name.empty() && name.back() == ' ')
         name.remove_suffix(1);
     return name;

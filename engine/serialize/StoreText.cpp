@@ -1,5 +1,6 @@
 #include "engine/serialize/StoreText.h"
 
+#include "engine/serialize/JsonRead.h"
 #include "engine/serialize/JsonWrite.h"
 
 #include <limits>
@@ -51,6 +52,8 @@ bool Blank(std::string_view text) {
 
 std::string WriteStoreText(const Json& entries) {
     if (!entries.is_object()) throw std::invalid_argument("the entries of a store are a JSON object");
+    // The store's own "$type" member would hide such an entry, and the reader drops it.
+    if (entries.contains("$type")) throw std::invalid_argument("\"$type\" cannot be the key of an entry");
     Json store = Json::object();
     store["$type"] = QualifiedTypeName(std::string(StoreTypeName));
     for (auto it = entries.begin(); it != entries.end(); ++it)
@@ -62,9 +65,18 @@ Json ReadStoreText(std::string_view text) {
     if (Blank(text)) return Json::object();
     const Json parsed = Json::parse(text);
     if (parsed.is_null()) return Json::object();
-    // A typed list at the top would read as an array: a store is only ever an object.
-    Json store = parsed.is_object() ? Strip(parsed, 0) : Json();
-    if (!store.is_object()) throw std::runtime_error("the store is not a JSON object");
+    if (!parsed.is_object()) throw std::runtime_error("the store is not a JSON object");
+    // The top level is the store itself, so its members are entries even where they look like a
+    // typed list ({"$type": store, "$values": ...} holds one entry, "$values"); a typed list of
+    // another type at the top is not a store.
+    const auto type = parsed.find("$type");
+    const bool storeType = type != parsed.end() && type->is_string() &&
+                           TypeNameOf(type->get_ref<const std::string&>()) == StoreTypeName;
+    if (!storeType && parsed.size() == 2 && type != parsed.end() && parsed.contains("$values"))
+        throw std::runtime_error("the store is not a JSON object");
+    Json store = Json::object();
+    for (auto it = parsed.begin(); it != parsed.end(); ++it)
+        if (it.key() != "$type") store[it.key()] = Strip(*it, 1);
     return store;
 }
 

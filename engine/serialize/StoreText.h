@@ -15,7 +15,8 @@ namespace engine::serialize {
 inline constexpr std::string_view StoreTypeName = "Engine.Dictionary<Engine.String,Engine.Object>";
 
 // The text of a store whose entries (an object of key to JSON value, already in the typed
-// form) are given in order. Throws when a text is not valid UTF-8.
+// form) are given in order. Throws when a text is not valid UTF-8 or an entry's key is "$type"
+// (which the store's own type name takes); any other key, "$values" included, reads back.
 std::string WriteStoreText(const Json& entries);
 // The entries of a store's text as generic values; an empty text or null gives no entries.
 // Throws std::exception for text that is not JSON, not an object, or nested too deeply.

@@ -3,16 +3,18 @@
 namespace engine::text {
 namespace {
 
-constexpr char32_t kInvalid = 0xFFFFFFFF;
+constexpr char32_t kInvalid = InvalidCodePoint;
 
 bool IsContinuation(unsigned char byte) {
     return (byte & 0xC0) == 0x80;
 }
 
+} // namespace
+
 // Decodes the sequence at `offset` and sets `length`; a byte that does not start a well-formed
 // sequence (overlong forms and surrogates included) yields kInvalid with length 1, so an overlong
 // "a" is never mistaken for a letter.
-char32_t Decode(std::string_view text, std::size_t offset, std::size_t& length) {
+char32_t DecodeAt(std::string_view text, std::size_t offset, std::size_t& length) {
     const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[offset + i]); };
     const unsigned char lead = byte(0);
     length = 1;
@@ -49,6 +51,8 @@ char32_t Decode(std::string_view text, std::size_t offset, std::size_t& length) 
     length = count + 1;
     return value;
 }
+
+namespace {
 
 void Append(std::string& out, char32_t c) {
     if (c < 0x80) {
@@ -115,7 +119,7 @@ std::string MapCase(std::string_view text, char32_t (*map)(char32_t)) {
     std::size_t i = 0;
     while (i < text.size()) {
         std::size_t length = 1;
-        const char32_t c = Decode(text, i, length);
+        const char32_t c = DecodeAt(text, i, length);
         const char32_t mapped = c == kInvalid ? c : map(c);
         if (mapped == c)
             out += text.substr(i, length);
@@ -140,7 +144,7 @@ std::size_t Utf8Length(std::string_view text) {
     std::size_t count = 0;
     std::size_t length = 1;
     for (std::size_t i = 0; i < text.size(); i += length) {
-        Decode(text, i, length);
+        DecodeAt(text, i, length);
         ++count;
     }
     return count;

@@ -16,6 +16,12 @@ namespace engine::text {
 std::string ToUpper(std::string_view text);
 // Lower case of every mapped letter in `text`: "ЁЛКА" -> "ёлка".
 std::string ToLower(std::string_view text);
+// What DecodeAt gives for a byte that starts no well-formed sequence.
+inline constexpr char32_t InvalidCodePoint = 0xFFFFFFFF;
+// The code point whose sequence starts at `offset` (< text.size()), its byte count in `length`;
+// InvalidCodePoint with length 1 where no well-formed sequence starts (overlong forms and
+// surrogates included).
+char32_t DecodeAt(std::string_view text, std::size_t offset, std::size_t& length);
 // Number of code points; each byte that is not part of a well-formed sequence counts as one.
 std::size_t Utf8Length(std::string_view text);
 

@@ -4,11 +4,13 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/reflect/Reflect.h"
+#include "engine/text/Format.h"
 #include "engine/text/Strings.h"
 #include "engine/text/Utf8.h"
 #include "game/foundation/framework/AssetLoader.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <stdexcept>
 
 namespace Managers {
@@ -70,7 +72,7 @@ engine::Task<> LocalizationManager::LoadLocalizedText(std::string filename) {
         engine::Log::Error("Localization file not found!", this);
         co_return;
     }
-    _localizedText = Parse(asset->Text());
+    _localizedText = Parse(asset->Text(), asset->Address());
     OnTextUpdate.Invoke();
 }
 
@@ -78,22 +80,48 @@ engine::Task<> LocalizationManager::LoadLocalizedVoice(std::string) {
     co_return;
 }
 
-LocalizationManager::TextTable LocalizationManager::Parse(std::string_view text) {
+LocalizationManager::TextTable LocalizationManager::Parse(std::string_view text, std::string_view source) {
     TextTable table;
+    // Editors on some desktops begin UTF-8 files with a byte-order mark; left in, it would hide the
+    // first key ("language_name", which offers the language).
+    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
     // Files saved on Windows must read the same: a line break inside a text stays one "\n".
     const std::string unified = engine::text::Replace(text, "\r\n", "\n");
-    for (const std::string& piece : engine::text::Split(unified, ';')) {
+    const std::string_view all(unified);
+    std::size_t line = 1;
+    for (std::size_t start = 0; start <= all.size();) {
+        const std::size_t end = std::min(all.find(';', start), all.size());
+        const std::string_view piece = all.substr(start, end - start);
         const std::string record = engine::text::Trim(piece);
-        if (record.empty()) continue;
-        const engine::text::TextCut cut = engine::text::SplitFirst(record, '=');
-        if (!cut.found) {
-            engine::Log::Warning("Invalid line format: " + record);
-            continue;
+        if (!record.empty()) {
+            const engine::text::TextCut cut = engine::text::SplitFirst(record, '=');
+            if (!cut.found) {
+                // The line the record starts on, so the file can be mended where it is damaged.
+                const std::size_t lead = piece.find_first_not_of(engine::text::kWhitespace);
+                const auto recordLine = line + static_cast<std::size_t>(std::count(
+                                                   piece.begin(), piece.begin() + static_cast<std::ptrdiff_t>(lead), '\n'));
+                engine::Log::Warning(engine::text::Format("{0}:{1}: Invalid line format: {2} (no \"=\" between a key and its text)",
+                                                          source.empty() ? std::string_view("text") : source,
+                                                          recordLine, record));
+            } else {
+                std::string key = engine::text::Trim(engine::text::Trim(cut.before), "\"");
+                table.insert_or_assign(std::move(key), engine::text::Trim(engine::text::Trim(cut.after), "\";"));
+            }
         }
-        std::string key = engine::text::Trim(engine::text::Trim(cut.before), "\"");
-        table.insert_or_assign(std::move(key), engine::text::Trim(engine::text::Trim(cut.after), "\";"));
+        line += static_cast<std::size_t>(std::count(piece.begin(), piece.end(), '\n'));
+        start = end + 1;
     }
     return table;
+}
+
+bool LocalizationManager::HasLanguageFile(std::string_view language) {
+    if (language.empty() || language.size() > 32) return false;
+    for (char c : language)
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_'))
+            return false;
+    std::error_code ignored;
+    const std::string address = std::string(TextAddressPrefix) + std::string(language) + std::string(TextAddressSuffix);
+    return std::filesystem::is_regular_file(engine::Assets::AssetRoot() / address, ignored);
 }
 
 void LocalizationManager::FirstFrameStep() {
@@ -108,7 +136,7 @@ engine::Task<> LocalizationManager::BuildLanguageList() {
         const std::vector<std::shared_ptr<engine::TextAsset>> files = co_await handle;
         if (handle.Status() != engine::LoadStatus::Succeeded) throw std::runtime_error(handle.Error());
         for (const auto& file : files) {
-            const TextTable table = Parse(file->Text());
+            const TextTable table = Parse(file->Text(), file->Address());
             auto name = table.find(std::string(LanguageNameKey));
             if (name == table.end()) continue;
             if (FindByDisplayName(_textNames, name->second))

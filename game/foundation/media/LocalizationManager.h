@@ -50,8 +50,12 @@ public:
     engine::Task<> LoadLocalizedText(std::string filename);
     // Voice languages have nothing to load; completes at once.
     engine::Task<> LoadLocalizedVoice(std::string languageName);
-    // Reads a text file's records into a table.
-    static TextTable Parse(std::string_view text);
+    // True when `language` names a text file of the game: a plain file name (letters, digits,
+    // '-' and '_') whose file is below the asset root. Stored settings are checked with it.
+    static bool HasLanguageFile(std::string_view language);
+    // Reads a text file's records into a table; a leading byte-order mark is skipped. A record
+    // without "=" is logged as "source:line: Invalid line format: record (reason)" and skipped.
+    static TextTable Parse(std::string_view text, std::string_view source = {});
 
     // Builds the language list.
     void FirstFrameStep() override;

@@ -42,8 +42,8 @@ std::set<std::string>& Unreadable() {
     return paths;
 }
 
-std::runtime_error SystemError(const std::string& what) {
-    return std::runtime_error(what + ": " + std::strerror(errno));
+std::runtime_error SystemError(const std::string& what, int error = errno) {
+    return std::runtime_error(what + ": " + std::strerror(error));
 }
 
 void WriteAll(DataStorage::FileOps& ops, int fd, const std::string& text) {
@@ -61,8 +61,9 @@ void SyncFolder(DataStorage::FileOps& ops, const fs::path& folder) {
     const int fd = ops.open(folder.c_str(), O_RDONLY | O_DIRECTORY, 0);
     if (fd < 0) throw SystemError("cannot open the save folder");
     const int synced = ops.fsync(fd);
+    const int error = errno;
     ops.close(fd);
-    if (synced != 0) throw SystemError("fsync of the save folder failed");
+    if (synced != 0) throw SystemError("fsync of the save folder failed", error);
 }
 
 void AtomicWrite(const std::string& path, const std::string& text) {
@@ -79,8 +80,9 @@ void AtomicWrite(const std::string& path, const std::string& text) {
         throw;
     }
     if (ops.close(fd) != 0) {
+        const auto error = SystemError("close failed");
         ::unlink(temporary.c_str());
-        throw SystemError("close failed");
+        throw error;
     }
     if (ops.rename(temporary.c_str(), path.c_str()) != 0) {
         const auto error = SystemError("rename failed");
@@ -156,8 +158,18 @@ SaveStore DataStorage::LoadFromFile(SaveFileType type, std::uint8_t index) {
         std::ostringstream text;
         text << file.rdbuf();
         if (file.bad()) throw std::runtime_error("cannot read " + path);
-        const std::string plain = EncryptionUtility::Decrypt(text.str());
-        return SaveStore::FromGenericEntries(engine::serialize::ReadStoreText(plain));
+        SaveStore store;
+        if (text.str().empty()) {
+            // Nothing to lose and nothing to keep aside, but a file that was written and is now
+            // empty is worth a word: the disk or another program emptied it.
+            engine::Log::Warning(engine::text::Format("The save file {0} is empty; it is read as a first launch", path));
+        } else {
+            const std::string plain = EncryptionUtility::Decrypt(text.str());
+            store = SaveStore::FromGenericEntries(engine::serialize::ReadStoreText(plain));
+        }
+        // A file repaired since an earlier failed load is the player's again: it is not kept aside.
+        Unreadable().erase(path);
+        return store;
     } catch (const std::exception& e) {
         if (!path.empty()) Unreadable().insert(path);
         engine::Log::Error(engine::text::Format("Failed to load {0} data: {1}", SaveFileTypeName(type), e.what()));

@@ -31,7 +31,8 @@ public:
     static std::string GetSaveFilePath(SaveFileType type, std::uint8_t index);
     // Writes the store's enciphered JSON over its file; failures are logged, never thrown.
     static void SaveToFile(SaveFileType type, const SaveStore& data, std::uint8_t index);
-    // The store in the file; empty when there is no file or it cannot be read (logged).
+    // The store in the file; empty when there is no file, when it is empty (a warning) or when it
+    // cannot be read (logged, and kept aside before the next write replaces it).
     static SaveStore LoadFromFile(SaveFileType type, std::uint8_t index);
     // Forgets which files were found unreadable (a new data folder, tests).
     static void ForgetUnreadable();

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -41,6 +42,13 @@ public:
 
     // The value under the key converted to T; T's default when absent or not convertible.
     template <class T> T GetData(SaveFileType type, std::string_view key) const;
+    // The value under the key as plain JSON (type names dropped); nullopt when absent. For
+    // readers that must tell a value of the wrong kind from a missing one.
+    std::optional<engine::serialize::Json> StoredJson(SaveFileType type, std::string_view key) const {
+        const SaveValue* value = StoreOf(type).Find(key);
+        if (!value) return std::nullopt;
+        return value->ToPlainJson();
+    }
     // Whether the store of that type holds the key.
     bool HasKey(SaveFileType type, std::string_view key) const { return StoreOf(type).Contains(key); }
     // Removes the key and rewrites the file; an absent key is logged and nothing is written.

@@ -6,6 +6,8 @@
 #include "engine/reflect/Reflect.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Screen.h"
+#include "engine/serialize/JsonRead.h"
+#include "engine/serialize/JsonWrite.h"
 #include "engine/text/Format.h"
 #include "engine/toolkit/ManagerRegistry.h"
 #include "game/foundation/media/LocalizationManager.h"
@@ -17,6 +19,8 @@
 #include <exception>
 #include <functional>
 #include <stdexcept>
+#include <type_traits>
+#include <utility>
 
 namespace Managers {
 
@@ -62,7 +66,27 @@ GameSaveManager* Store() {
 } // namespace
 
 template <class T> void SettingsManager::SaveKey(std::string_view key, const T& value) {
-    if (auto* save = Store()) save->SaveData(SaveFileType::System, std::string(key), value);
+    auto* save = Store();
+    if (!save) return;
+    if (_applyingStored) {
+        if (_pendingCorrections.contains(key)) return;
+    } else {
+        SavePendingCorrections();
+    }
+    save->SaveData(SaveFileType::System, std::string(key), value);
+}
+
+void SettingsManager::SavePendingCorrections() {
+    if (_pendingCorrections.empty()) return;
+    auto* save = Store();
+    if (!save) return;
+    const auto pending = std::exchange(_pendingCorrections, {});
+    GameSettings::ForEachField(gameSettings, [&](const char* name, const auto& field) {
+        using Field = std::decay_t<decltype(field)>;
+        if constexpr (!std::is_same_v<Field, KeyboardBindingTable>) {
+            if (pending.contains(std::string_view(name))) save->SaveData(SaveFileType::System, name, field);
+        }
+    });
 }
 
 void SettingsManager::CreationStep() {
@@ -85,8 +109,9 @@ void SettingsManager::FirstFrameStep() {
 
 void SettingsManager::DisableStep() {
     // Before the stored settings are read, gameSettings holds nothing of the player's: writing
-    // it back would overwrite the file with defaults.
-    if (_settingsLoaded) SaveAllSettings();
+    // it back would overwrite the file with defaults. Values corrected at load stay as the
+    // player left them unless the player has changed a setting since.
+    if (_settingsLoaded) SettingsReflectionHelper::SaveSettings(gameSettings, _pendingCorrections);
 }
 
 void SettingsManager::InitializeSettings() {
@@ -119,39 +144,59 @@ void SettingsManager::InitializeSettings() {
         // A key missing from the file keeps its default.
         gameSettings = _defaultGameSettings;
         gameSettings.KeyboardBindings = std::move(stored);
-        SettingsReflectionHelper::LoadSettings(gameSettings);
+        _pendingCorrections.clear();
+        for (std::string& key : SettingsReflectionHelper::LoadSettings(gameSettings))
+            _pendingCorrections.insert(std::move(key));
         ReplaceUnusableValues();
     }
     _settingsLoaded = true;
 }
 
 void SettingsManager::ReplaceUnusableValues() {
-    auto warn = [](std::string_view key, const std::string& stored, const std::string& fallback) {
-        engine::Log::Warning(engine::text::Format(
-            "The stored setting {0} ({1}) cannot be used; the default {2} is used", key, stored, fallback));
-    };
     auto& s = gameSettings;
     const auto& d = _defaultGameSettings;
-    const int scales = static_cast<int>(ScreenPercentageScales.size());
-    if (s.ScreenPercentage < 0 || s.ScreenPercentage >= scales) {
-        warn("ScreenPercentage", std::to_string(s.ScreenPercentage), std::to_string(d.ScreenPercentage));
-        s.ScreenPercentage = d.ScreenPercentage;
-    }
-    if (s.GraphicsQuality < 0 || s.GraphicsQuality >= RenderSettings::Current().QualityLevelCount()) {
-        warn("GraphicsQuality", std::to_string(s.GraphicsQuality), std::to_string(d.GraphicsQuality));
-        s.GraphicsQuality = d.GraphicsQuality;
-    }
-    if (s.Resolution.width <= 0 || s.Resolution.height <= 0) {
-        auto size = [](const ResolutionWrapper& r) {
-            return std::to_string(r.width) + "x" + std::to_string(r.height);
-        };
-        warn("Resolution", size(s.Resolution), size(d.Resolution));
-        s.Resolution = d.Resolution;
-    }
+    auto shown = [](const auto& value) {
+        return engine::serialize::ToPlainText(engine::serialize::ToPlainJson(value));
+    };
+    auto replace = [&](std::string_view key, auto& field, const auto& fallback) {
+        SettingsReflectionHelper::WarnUnusable(key, shown(field), "the default " + shown(fallback));
+        field = fallback;
+        _pendingCorrections.insert(std::string(key));
+    };
+    auto index = [&](std::string_view key, std::int32_t& field, std::int32_t fallback, int count) {
+        if (field < 0 || field >= count) replace(key, field, fallback);
+    };
+    auto clamp = [&](std::string_view key, auto& field, auto low, auto high) {
+        const auto inside = std::clamp(field, low, high);
+        if (inside == field) return;
+        SettingsReflectionHelper::WarnUnusable(key, shown(field), shown(inside));
+        field = inside;
+        _pendingCorrections.insert(std::string(key));
+    };
+
+    if (!LocalizationManager::HasLanguageFile(s.Localization)) replace("Localization", s.Localization, d.Localization);
+    if (!LocalizationManager::HasLanguageFile(s.VoiceLocalization))
+        replace("VoiceLocalization", s.VoiceLocalization, d.VoiceLocalization);
+    clamp("ShakingStrength", s.ShakingStrength, ShakingStrengthMin, ShakingStrengthMax);
+    clamp("MasterVolume", s.MasterVolume, 0, 100);
+    clamp("MusicVolume", s.MusicVolume, 0, 100);
+    clamp("SfxVolume", s.SfxVolume, 0, 100);
+    // A resolution is taken whole or not at all: its parts only make sense together.
+    const auto& r = s.Resolution;
+    const int mode = static_cast<int>(r.ScreenMode);
+    if (r.width <= 0 || r.height <= 0 || mode < 0 || mode > static_cast<int>(ScreenMode::Windowed) ||
+        r.RefreshRate.denominator == 0)
+        replace("Resolution", s.Resolution, d.Resolution);
+    index("AntiAliasing", s.AntiAliasing, d.AntiAliasing, AntiAliasingChoices);
+    index("ScreenPercentage", s.ScreenPercentage, d.ScreenPercentage, static_cast<int>(ScreenPercentageScales.size()));
+    index("FrameRate", s.FrameRate, d.FrameRate, FrameRateChoices);
+    index("GraphicsQuality", s.GraphicsQuality, d.GraphicsQuality, RenderSettings::Current().QualityLevelCount());
+    clamp("Brightness", s.Brightness, BrightnessMin, BrightnessMax);
 }
 
 void SettingsManager::ApplyAllSettings() {
     const GameSettings& s = gameSettings;
+    _applyingStored = true;
     Guarded([&] { SetLocalization(s.Localization); });
     Guarded([&] { SetVoiceLocalization(s.VoiceLocalization); });
     Guarded([&] { SetResolution(s.Resolution); });
@@ -173,6 +218,7 @@ void SettingsManager::ApplyAllSettings() {
         Guarded([&] { audio->SetMusicVolume(AudioChannelType::Effect, static_cast<float>(s.SfxVolume)); });
     }
     Guarded([&] { LoadKeyboardBinding(s.KeyboardBindings); });
+    _applyingStored = false;
     engine::Log::Error("ApplyAllSettings end");
 }
 
@@ -180,26 +226,30 @@ void SettingsManager::SetLocalization(std::string language) {
     gameSettings.Localization = language;
     // Owned by this manager, so the save still happens when the caller goes away meanwhile.
     engine::OwnerScope owner(Id());
-    LoadLanguage(false, std::move(language)).Detach();
+    LoadLanguage(false, std::move(language), _applyingStored).Detach();
 }
 
 void SettingsManager::SetVoiceLocalization(std::string language) {
     gameSettings.VoiceLocalization = language;
     engine::OwnerScope owner(Id());
-    LoadLanguage(true, std::move(language)).Detach();
+    LoadLanguage(true, std::move(language), _applyingStored).Detach();
 }
 
-engine::Task<> SettingsManager::LoadLanguage(bool voice, std::string language) {
+engine::Task<> SettingsManager::LoadLanguage(bool voice, std::string language, bool applyingStored) {
     try {
         auto* localization = engine::toolkit::Managers::Get<LocalizationManager>();
         if (!localization) co_return;
-        if (voice) {
+        if (voice)
             co_await localization->LoadLocalizedVoice(std::move(language));
-            SaveKey("VoiceLocalization", gameSettings.VoiceLocalization);
-        } else {
+        else
             co_await localization->LoadLocalizedText(std::move(language));
+        // The save belongs to the request: one made by applying the stored settings saves as they do.
+        const bool wasApplying = std::exchange(_applyingStored, applyingStored);
+        if (voice)
+            SaveKey("VoiceLocalization", gameSettings.VoiceLocalization);
+        else
             SaveKey("Localization", gameSettings.Localization);
-        }
+        _applyingStored = wasApplying;
     } catch (const engine::TaskCanceled&) {
         throw;
     } catch (const std::exception& e) {
@@ -356,6 +406,7 @@ void SettingsManager::SetMusicToggle(bool disabled) {
 }
 
 void SettingsManager::SaveAllSettings() {
+    _pendingCorrections.clear();
     SettingsReflectionHelper::SaveSettings(gameSettings);
 }
 

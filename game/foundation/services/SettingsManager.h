@@ -14,6 +14,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -28,6 +29,13 @@ public:
 
     // The render scale of each screen-percentage index; index 0 is native size.
     static constexpr std::array<float, 6> ScreenPercentageScales = {1.0f, 0.9f, 0.8f, 0.7f, 0.6f, 0.5f};
+    // The anti-aliasing and frame-rate indexes the settings page offers (none, 2, 4, 8 samples;
+    // 30, 60, 120, 240 frames per second).
+    static constexpr int AntiAliasingChoices = 4;
+    static constexpr int FrameRateChoices = 4;
+    // The sliders' ranges; a stored value outside them is brought back inside at load.
+    static constexpr float ShakingStrengthMin = 0.0f, ShakingStrengthMax = 1.0f;
+    static constexpr float BrightnessMin = 0.0f, BrightnessMax = 2.0f;
 
     // The graphics quality level was set.
     static inline engine::HandlerList<int> OnQualityChanged;
@@ -162,14 +170,18 @@ private:
     void InitializeSettings();
     // Applies every setting, each step on its own so one failure leaves the rest in force.
     void ApplyAllSettings();
-    // Stored values the game cannot run with go back to their defaults, with a warning.
+    // Stored values the game cannot run with go back to their defaults or into their ranges,
+    // with a warning each; their keys wait in _pendingCorrections.
     void ReplaceUnusableValues();
-    // Saves one settings key.
+    // Saves one settings key. While the stored settings are applied, a corrected key is not
+    // written; the first save outside that writes the corrected values first.
     template <class T> void SaveKey(std::string_view key, const T& value);
+    // Writes the corrected values and forgets them.
+    void SavePendingCorrections();
     // Sets a mixer channel on the 0..100 scale; a failure is logged.
     void SetChannel(AudioChannelType channel, int volume);
     // Waits for a language load and saves the key once it is in place.
-    engine::Task<> LoadLanguage(bool voice, std::string language);
+    engine::Task<> LoadLanguage(bool voice, std::string language, bool applyingStored);
 
     GameSettings _defaultGameSettings;
     KeyboardBindingTable _defaultKeyboardBindings;
@@ -179,6 +191,11 @@ private:
         _defaultKeyboardBindings};
     // Set once the stored settings are in memory: only then may teardown write them back.
     bool _settingsLoaded = false;
+    // The stored settings are being applied: what the setters save is what the file holds.
+    bool _applyingStored = false;
+    // Fields whose stored value was replaced at load; the file keeps the player's value until the
+    // player next changes a setting.
+    std::set<std::string, std::less<>> _pendingCorrections;
 };
 
 } // namespace Managers

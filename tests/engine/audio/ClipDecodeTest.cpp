@@ -133,6 +133,13 @@ TEST(ClipDecode, WavSampleFormatsDecodeToTheSameScale) {
 TEST(ClipDecode, UnusableFilesAreRefusedWithTheReason) {
     Bytes noData = MakeWav({});
     noData.resize(noData.size() - 8); // drop the data chunk's header
+    Bytes cutData = MakeWav({1, 1, 16, false, false, {1, 2, 3, 4}});
+    cutData.resize(cutData.size() - 2); // the data chunk declares 4 bytes, 2 follow
+    Bytes hugeData = MakeWav({1, 1, 16, false, false, {1, 2}});
+    const std::size_t dataSize = hugeData.size() - 6;
+    for (int i = 0; i < 4; ++i) hugeData[dataSize + i] = 0xFF; // a size near 4 GiB
+    Bytes cutFormat = MakeWav({});
+    cutFormat.resize(12 + 8 + 10); // the format chunk declares 16 bytes, 10 follow
     const struct {
         const char* name;
         Bytes bytes;
@@ -142,6 +149,9 @@ TEST(ClipDecode, UnusableFilesAreRefusedWithTheReason) {
         {"a-law", MakeWav({6, 1, 8, false, false, {0}}), "WAV sample format 6 is not supported"},
         {"12-bit", MakeWav({1, 1, 12, false, false, {0, 0}}), "12 bits are not supported"},
         {"no data chunk", noData, "has no data chunk"},
+        {"data chunk cut short", cutData, "a WAV chunk runs past the end of the file"},
+        {"data chunk declaring 4 GiB", hugeData, "a WAV chunk runs past the end of the file"},
+        {"format chunk cut short", cutFormat, "a WAV chunk runs past the end of the file"},
         {"not a sound", Bytes{'h', 'e', 'l', 'l', 'o'}, "not a WAV, Ogg Vorbis or MP3 file"},
         {"broken Ogg", Bytes{'O', 'g', 'g', 'S', 0, 2, 0, 0}, "cannot decode the Ogg Vorbis stream"},
         {"MPEG sync and nothing else", Bytes{0xFF, 0xFB, 0x90, 0x00}, "MP3"},

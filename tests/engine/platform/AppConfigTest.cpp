@@ -50,6 +50,12 @@ TEST(PlatformAppConfig, BadSaltFailsWithoutQuotingIt) {
         // The JSON library's own message would quote the unterminated text.
         {"unterminated", "q7w8e9r0t1y2u3i4o5p6a7s8",
          R"({"productName": "Cave Paws", "saveSalt": "q7w8e9r0t1y2u3i4o5p6a7s8)"},
+        // A number too large for a double is not a parse error to the JSON library: it used to
+        // escape as an exception and end the game.
+        {"number overflow after the salt", "q7w8e9r0t1y2u3i4o5p6a7s8",
+         R"({"productName": "Cave Paws", "saveSalt": "q7w8e9r0t1y2u3i4o5p6a7s8", "advertUnitId": "x", "n": 1e999})"},
+        {"number overflow before the salt", "q7w8e9r0t1y2u3i4o5p6a7s8",
+         R"({"productName": "Cave Paws", "n": [-1e999], "saveSalt": "q7w8e9r0t1y2u3i4o5p6a7s8"})"},
         {"missing", "", ConfigText(R"("other": 1)")},
         {"not a text", "", ConfigText(R"("saveSalt": 123456789012345678901234)")},
     };

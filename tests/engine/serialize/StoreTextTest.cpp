@@ -99,4 +99,25 @@ TEST(StoreText, EmptyOrNullTextIsAnEmptyStoreAndDamageFails) {
         EXPECT_ANY_THROW(ReadStoreText(bad)) << bad.substr(0, 20);
 }
 
+// Keys the typed form itself uses must not turn a store into something its reader refuses:
+// {"$values": []} used to be written as a typed list.
+TEST(StoreText, EntriesNamedLikeTheTypedFormRoundTrip) {
+    const char* stores[] = {
+        R"({"$values": []})",
+        R"({"$values": [1, 2], "Level": 3})",
+        R"({"Level": {"$values": 5}})",
+        R"({"$values": {"$values": ["x"]}})",
+    };
+    for (const char* text : stores) {
+        SCOPED_TRACE(text);
+        const Json store = Json::parse(text);
+        Json again;
+        ASSERT_NO_THROW(again = ReadStoreText(engine::serialize::WriteStoreText(store)));
+        EXPECT_EQ(again, store);
+    }
+    // The store's type name takes "$type": an entry of that name is refused, not dropped.
+    EXPECT_THROW(engine::serialize::WriteStoreText(Json::parse(R"({"$type": 1, "Level": 3})")),
+                 std::invalid_argument);
+}
+
 } // namespace

@@ -102,12 +102,18 @@ TEST_F(LocalizationTest, ParserReadsRecordsAndReportsMalformedOnes) {
         {"a record without an equals sign",
          "\"k\" = \"v\";\nhello;",
          {{"k", "v"}},
-         {"Invalid line format: hello"}},
+         {"text:2: Invalid line format: hello (no \"=\" between a key and its text)"}},
+        {"the line of a damaged record, after a text over two lines and Windows line ends",
+         "\"k\" = \"one\r\ntwo\";\r\n\r\n  broken\r\nrecord;\"m\" = \"x\";",
+         {{"k", "one\ntwo"}, {"m", "x"}},
+         {"text:4: Invalid line format: broken\nrecord (no \"=\" between a key and its text)"}},
+        {"a byte-order mark before the first key", "\xEF\xBB\xBF\"language_name\" = \"English\";",
+         {{"language_name", "English"}}, {}},
         {"a line break inside the quotes stays", "\"k\" = \"one\ntwo\";", {{"k", "one\ntwo"}}, {}},
         {"a semicolon cuts the text",
          "\"k\" = \"one; two\";",
          {{"k", "one"}},
-         {"Invalid line format: two\""}},
+         {"text:1: Invalid line format: two\" (no \"=\" between a key and its text)"}},
         {"windows line ends read as plain ones",
          "\"k\" = \"one\r\ntwo\";\r\n\r\n\"m\" = \"Кот\";\r\n",
          {{"k", "one\ntwo"}, {"m", "Кот"}},
@@ -223,6 +229,22 @@ TEST_F(LocalizationTest, LanguageListOffersNamedFilesInTheOrderFound) {
     Load("nameless");
     EXPECT_EQ(Manager().GetLocalizedValue("title"), "Cave") << "loadable by name though not offered";
     EXPECT_EQ(Manager().GetLanguageByKey(), NotLoaded);
+}
+
+// Files as editors leave them: a byte-order mark must not hide the language, and a damaged
+// record names the file and line it is on.
+TEST_F(LocalizationTest, FilesWithAByteOrderMarkOrADamagedRecordStillLoad) {
+    UseTexts({{"en", "\xEF\xBB\xBF\"language_name\" = \"English\";\n\"title\" = \"Cave\";"},
+              {"ru", "\"language_name\" = \"Русский\";\n\n\"title\" \"Пещера\";\n\"play\" = \"Играть\";"}});
+    Manager();
+    world.StepFrames(3);
+    EXPECT_EQ(Manager().GetLanguages(), (std::vector<std::string>{"English", "Русский"}));
+
+    world.Logs().Clear();
+    Load("ru");
+    EXPECT_EQ(Manager().GetLocalizedValue("play"), "Играть");
+    EXPECT_TRUE(world.Logs().Contains(LogLevel::Warning, "Text/Localization/ru.csv:3: Invalid line format: "
+                                                         "\"title\" \"Пещера\" (no \"=\" between a key and its text)"));
 }
 
 TEST_F(LocalizationTest, ASecondFileWithTheSameDisplayNameEndsTheList) {

@@ -6,6 +6,7 @@
 #include "game/foundation/persistence/GameSaveManager.h"
 
 #include "engine/toolkit/Action.h"
+#include "SaveStoreFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -55,32 +56,8 @@ private:
 
 namespace {
 
-constexpr const char* kSalt = "abcdefghijklmnop01234567";
-
-class SaveStoreTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        engine::platform::Application::SetDataFolderOverride(world.DataFolder());
-        Managers::EncryptionUtility::SetSalt(kSalt);
-        DataStorage::ForgetUnreadable();
-    }
-    void TearDown() override {
-        DataStorage::ResetOps();
-        engine::platform::Application::SetDataFolderOverride(std::nullopt);
-    }
-    // A manager as at a start of the game: it reads both files when created.
-    GameSaveManager& Start() { return world.Object("GameSaveManager").Attach<GameSaveManager>(); }
-    fs::path File(const char* name) const { return world.DataFolder() / name; }
-    static std::string Read(const fs::path& path) {
-        std::ifstream in(path, std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
-    static void Write(const fs::path& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
-
-    engine::testing::TestWorld world;
-};
+using SaveStoreTest = persistence_test::SaveStoreFixture;
+using persistence_test::kSalt;
 
 TEST_F(SaveStoreTest, FirstLaunchLogsOnlyLoadAndTheFirstSaveCreatesTheFile) {
     auto& save = Start();
