@@ -7,6 +7,7 @@ packages=(
   build-essential g++ cmake make pkg-config
   libsdl2-dev libgl-dev libgl1-mesa-dri libglm-dev
   nlohmann-json3-dev libpugixml-dev libstb-dev libmpg123-dev libssl-dev libbullet-dev
+  libtinygltf-dev
   fonts-dejavu-core xvfb xauth
   clang-14 libclang-rt-14-dev
   libgtest-dev libgmock-dev libbenchmark-dev

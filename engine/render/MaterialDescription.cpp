@@ -3,6 +3,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/reflect/Reflect.h"
+#include "engine/ui/PictureTexture.h"
 
 namespace engine::render {
 
@@ -23,9 +24,11 @@ ENGINE_REFLECT(MaterialDescription, "Engine.Render.MaterialDescription") {
     type.Field("texture", &MaterialDescription::texture);
     type.Field("colors", &MaterialDescription::colors);
     type.Field("floats", &MaterialDescription::floats);
+    type.Field("asset", &MaterialDescription::asset);
 }
 
 std::shared_ptr<Material> MaterialDescription::Build() const {
+    if (const MaterialAsset* shared = asset.Get()) return shared->SharedMaterial();
     if (!Material::IsKnownShader(shader))
         Log::Warning("Material '" + name + "': unknown shader '" + shader + "'");
     auto material = std::make_shared<Material>(shader, name);
@@ -43,9 +46,8 @@ std::shared_ptr<Material> MaterialDescription::Build() const {
                 Log::Error("Material texture '" + address + "' did not load: " + handle.Error());
                 return;
             }
-            if (auto live = target.lock())
-                live->SetMainTexture(Texture::FromTopDown(picture->Width(), picture->Height(),
-                                                          picture->Pixels(), picture->Name()));
+            // One texture per picture file, however many materials show it.
+            if (auto live = target.lock()) live->SetMainTexture(ui::TextureOfPicture(picture));
         });
     }
     return material;

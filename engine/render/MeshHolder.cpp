@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/reflect/Reflect.h"
+#include "engine/render/ModelAsset.h"
 #include "engine/render/Primitives.h"
 
 namespace engine::render {
@@ -10,6 +11,7 @@ ENGINE_REFLECT(MeshHolder, "Engine.Render.MeshHolder", Component) {
     type.Field("primitive", &MeshHolder::primitive);
     type.Field("size", &MeshHolder::size);
     type.Field("segments", &MeshHolder::segments);
+    type.Field("modelMesh", &MeshHolder::modelMesh);
 }
 
 const std::shared_ptr<Mesh>& MeshHolder::SharedMesh() const {
@@ -17,7 +19,11 @@ const std::shared_ptr<Mesh>& MeshHolder::SharedMesh() const {
     // content left inactive still answers with its primitive.
     if (!_resolved) {
         _resolved = true;
-        if (!primitive.empty()) {
+        if (!modelMesh.empty()) {
+            std::string error;
+            _mesh = ModelAsset::MeshAt(modelMesh, _model, error);
+            if (!_mesh) Log::Error("MeshHolder: model mesh '" + modelMesh + "': " + error, this);
+        } else if (!primitive.empty()) {
             _mesh = Primitives::Shared(primitive, size, segments);
             if (!_mesh) Log::Error("MeshHolder: unknown primitive '" + primitive + "'", this);
         }
@@ -27,6 +33,7 @@ const std::shared_ptr<Mesh>& MeshHolder::SharedMesh() const {
 
 void MeshHolder::SetSharedMesh(std::shared_ptr<Mesh> mesh) {
     _mesh = std::move(mesh);
+    _model.reset();
     _resolved = true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Holds the mesh its object is drawn with. Content names a primitive ("Box", with a size and a
-// segment count); code sets any mesh, shares one between holders, or clears it.
+// segment count) or one mesh of a model ("Models/Cat.glb#Body"); code sets any mesh, shares one
+// between holders, or clears it.
 
 #include "engine/core/Component.h"
 #include "engine/math/Vector3.h"
@@ -20,6 +21,8 @@ public:
     Vector3 size = Vector3::One;
     // Segments around a round primitive or per side of a plane; 0 takes the default (editor-set).
     int segments = 0;
+    // A mesh of a model, "address#mesh name", empty for none; wins over the primitive (editor-set).
+    std::string modelMesh;
 
     // The mesh in use (the named primitive until code sets another), or null.
     const std::shared_ptr<Mesh>& SharedMesh() const;
@@ -33,6 +36,7 @@ public:
 private:
     mutable std::shared_ptr<Mesh> _mesh;
     mutable bool _resolved = false; // the primitive was looked up, or code chose the mesh
+    mutable std::shared_ptr<void> _model; // a use of the model that modelMesh names
 };
 
 } // namespace engine::render
