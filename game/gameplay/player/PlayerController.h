@@ -14,6 +14,9 @@ public:
     Managers::SaveValue CaptureState() override;
     void RestoreState(const std::string&) override {}
     PlayerController* AsRunCat() override { return this; }
+
+    // The block the cat stands on: the movement component's path Z, 0 until the cat has one.
+    virtual int GetCurrentPathZ() const { return 0; }
 };
 
 } // namespace Entities::Player

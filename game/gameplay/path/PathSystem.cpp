@@ -1,0 +1,273 @@
+#include "game/gameplay/path/PathSystem.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
+#include "engine/math/Random.h"
+#include "engine/reflect/Reflect.h"
+#include "engine/text/Format.h"
+#include "game/gameplay/path/PathController.h"
+#include "game/gameplay/path/PathEngineBridge.h"
+#include "game/gameplay/path/effects/ParticleEffectController.h"
+
+#include <utility>
+
+namespace Objects::Cave {
+
+ENGINE_REFLECT(PathSystem, "Objects.Cave.PathSystem", engine::Component) {
+    type.Field("objectTemplate", &PathSystem::objectTemplate);
+    type.Field("particleEffectObject", &PathSystem::particleEffectObject);
+    type.Field("pathController", &PathSystem::pathController);
+    type.Field("poolSize", &PathSystem::poolSize);
+}
+
+using SO::CaveType;
+using SO::PathData;
+using SO::PathDataAsset;
+using SO::PathTemplateGroup;
+
+std::vector<std::shared_ptr<const PathDataAsset>>
+ShuffleList(const std::vector<std::shared_ptr<const PathDataAsset>>& list) {
+    std::vector<std::shared_ptr<const PathDataAsset>> copy = list;
+    const int count = static_cast<int>(copy.size());
+    for (int i = 0; i < count; ++i)
+        std::swap(copy[i], copy[engine::Random::Range(i, count)]);
+    return copy;
+}
+
+void PathSystem::CreationStep() {
+    if (!pathController) {
+        engine::Log::Error("PathController is not assigned in PathSystem!", this);
+        SetEnabled(false);
+        return;
+    }
+    if (biomes.empty()) {
+        engine::Log::Error("Biomes array is empty or not assigned!", this);
+        SetEnabled(false);
+        return;
+    }
+    for (auto& pool : _pools)
+        pool.reset();
+}
+
+void PathSystem::FirstFrameStep() {
+    _currentBiome = biomes.front();
+    _currentBiomeIndex = 0;
+    InitializePools();
+    pathController->InitializePath(*this);
+    _isInitialized = true;
+}
+
+void PathSystem::DestroyStep() {
+    for (auto& pool : _pools)
+        if (pool) pool->Clear();
+    for (auto& pool : _pools)
+        pool.reset();
+}
+
+// ---- pools ----
+
+void PathSystem::InitializePools() {
+    const CaveBiomeAsset& first = *biomes.front();
+    InitializePoolForGroup(CaveType::Platform, first.platformBlocks, "Platform");
+    InitializePoolForGroup(CaveType::Wall, first.wallTemplates, "Wall");
+}
+
+void PathSystem::InitializePoolForGroup(CaveType type, const PathTemplateGroup& group,
+                                        const std::string& objectTypeName) {
+    if (group.pathDates.empty()) {
+        engine::Log::Warning(
+            engine::text::Format("The current biome has no block assets for {0}", objectTypeName), this);
+        return;
+    }
+    engine::World& world = GetWorld();
+    engine::SceneObject& blocks = world.CreateObject(objectTypeName + "Pool");
+    blocks.SetParent(&Owner(), false);
+    engine::SceneObject& decorations = world.CreateObject(objectTypeName + "_Pool_Deco");
+    decorations.SetParent(&Owner(), false);
+
+    auto& pool = _pools[static_cast<int>(type)];
+    if (!pool) pool.emplace(poolSize);
+    const auto shuffled = ShuffleList(group.pathDates);
+    for (int i = 0; i < poolSize; ++i)
+        pool->Add(MakeEntry(*shuffled[static_cast<std::size_t>(i) % shuffled.size()], blocks, decorations));
+}
+
+PathData PathSystem::MakeEntry(const PathDataAsset& asset, engine::SceneObject& blocks,
+                               engine::SceneObject& decorations) {
+    PathData entry = asset.GetPathDataCopy();
+    engine::SceneObject* block = Path::InstantiateInactive(objectTemplate, blocks);
+    engine::SceneObject* decoration = Path::InstantiateInactive(objectTemplate, decorations);
+    engine::SceneObject* effect = decoration ? Path::InstantiateInactive(particleEffectObject, *decoration) : nullptr;
+    auto& object = entry.pathObjectData;
+    object.model = block;
+    if (block) {
+        object.filter = block->Get<engine::render::MeshHolder>();
+        object.renderer = block->Get<engine::render::ModelRenderer>();
+    }
+    auto& deco = entry.pathDecorationData;
+    deco.model = decoration;
+    if (decoration) {
+        deco.filter = decoration->Get<engine::render::MeshHolder>();
+        deco.renderer = decoration->Get<engine::render::ModelRenderer>();
+    }
+    if (effect) deco.particleEffectController = effect->FindInChildren<Logic::ParticleEffectController>(true);
+    return entry;
+}
+
+SO::PathTemplatePool* PathSystem::FindPool(CaveType type) {
+    auto& pool = _pools[static_cast<int>(type)];
+    return pool ? &*pool : nullptr;
+}
+
+const SO::PathTemplatePool* PathSystem::Pool(CaveType type) const {
+    const auto& pool = _pools[static_cast<int>(type)];
+    return pool ? &*pool : nullptr;
+}
+
+PathData* PathSystem::GetFromPool(CaveType type) {
+    SO::PathTemplatePool* pool = FindPool(type);
+    if (!pool) {
+        engine::Log::Error("Object pool is not found!", this);
+        return nullptr;
+    }
+    if (PathData* entry = pool->Dequeue()) {
+        if (engine::SceneObject* block = entry->pathObjectData.model.Get()) {
+            block->SetActive(true);
+            return entry;
+        }
+    }
+    engine::Log::Error(engine::text::Format("Object pool is empty! {0}", SO::CaveTypeName(type)), this);
+    return nullptr;
+}
+
+void PathSystem::ReturnObjectToPool(PathData* obj, CaveType type) {
+    SO::PathTemplatePool* pool = FindPool(type);
+    if (!obj || !pool) return;
+    if (obj->queued) {
+        // A second return would hand the same entry out twice.
+        engine::Log::Warning(
+            engine::text::Format("Object is already in its pool! {0}", SO::CaveTypeName(type)), this);
+        return;
+    }
+    auto& object = obj->pathObjectData;
+    if (auto* block = object.model.Get()) block->SetActive(false);
+    if (auto* filter = object.filter.Get()) filter->ClearMesh();
+    auto& deco = obj->pathDecorationData;
+    if (auto* decoration = deco.model.Get()) decoration->SetActive(false);
+    if (auto* filter = deco.filter.Get()) filter->ClearMesh();
+    if (auto* effect = deco.particleEffectController.Get()) effect->Owner().SetActive(false);
+    pool->Enqueue(*obj);
+}
+
+// ---- block assets and meshes ----
+
+const PathDataAsset* PathSystem::PickAsset(const PathTemplateGroup* group) {
+    if (!group || group->pathDates.empty()) return nullptr;
+    const int index = engine::Random::Range(0, static_cast<int>(group->pathDates.size()));
+    return group->pathDates[static_cast<std::size_t>(index)].get();
+}
+
+const PathDataAsset* PathSystem::GetNewCurrentBiomePlatformPathData() const {
+    return PickAsset(GetPlatformBlockPool());
+}
+
+const PathDataAsset* PathSystem::GetNewCurrentBiomeWallPathData() const {
+    return PickAsset(GetWallPool());
+}
+
+PathSystem::MeshPair PathSystem::MeshesOf(const PathDataAsset* data, bool useDecoration) const {
+    if (!data) return {};
+    const auto* filter = data->pathData.pathObjectData.filter.Get();
+    if (!filter) return {};
+    MeshPair meshes{filter->SharedMesh(), nullptr};
+    if (useDecoration)
+        if (const auto* decoration = data->pathData.pathDecorationData.filter.Get())
+            meshes.second = decoration->SharedMesh();
+    return meshes;
+}
+
+PathSystem::MeshPair PathSystem::GetPlatformMeshesForCurrentBiome(const PathDataAsset* data,
+                                                                  bool useDecoration) const {
+    return MeshesOf(data, useDecoration);
+}
+
+PathSystem::MeshPair PathSystem::GetWallMeshesForCurrentBiome(const PathDataAsset* data, bool useDecoration) const {
+    return MeshesOf(data, useDecoration);
+}
+
+// ---- biomes ----
+
+void PathSystem::CheckBiomeChange() {
+    if (!_isInitialized || !_currentBiome) return;
+    _distanceTraveled += 1.0f;
+    if (_distanceTraveled < static_cast<float>(_currentBiome->biomeDistance)) return;
+    const int next = SelectNewBiome();
+    if (next != _currentBiomeIndex) {
+        _currentBiomeIndex = next;
+        _currentBiome = biomes[static_cast<std::size_t>(next)];
+        _biomeChanged = true;
+    }
+    _distanceTraveled = 0.0f;
+}
+
+int PathSystem::SelectNewBiome() const {
+    float total = 0.0f;
+    int last = -1;
+    for (std::size_t i = 0; i < biomes.size(); ++i)
+        if (biomes[i] && biomes[i]->biomeChance >= 0.0f) {
+            total += biomes[i]->biomeChance;
+            last = static_cast<int>(i);
+        }
+    if (last < 0) return _currentBiomeIndex;
+    const float r = engine::Random::Range(0.0f, total);
+    float sum = 0.0f;
+    for (std::size_t i = 0; i < biomes.size(); ++i)
+        if (biomes[i] && biomes[i]->biomeChance >= 0.0f) {
+            sum += biomes[i]->biomeChance;
+            if (sum >= r) return static_cast<int>(i);
+        }
+    return last;
+}
+
+bool PathSystem::BiomeChanged() {
+    return std::exchange(_biomeChanged, false);
+}
+
+void PathSystem::ResetPathSystem() {
+    _currentPathZ = 0.0f;
+    _currentBiomeIndex = 0;
+    _currentBiome = biomes.empty() ? nullptr : biomes.front();
+    _biomeChanged = false;
+}
+
+// ---- the current biome's values ----
+
+const PathTemplateGroup* PathSystem::GetPlatformBlockPool() const {
+    return _currentBiome ? &_currentBiome->platformBlocks : nullptr;
+}
+const PathTemplateGroup* PathSystem::GetWallPool() const {
+    return _currentBiome ? &_currentBiome->wallTemplates : nullptr;
+}
+float PathSystem::GetWallLength() const { return _currentBiome ? _currentBiome->wallLength : 0.0f; }
+float PathSystem::GetPlatformWidth() const { return _currentBiome ? _currentBiome->platformWidth : 0.0f; }
+float PathSystem::GetWallWidth() const { return _currentBiome ? _currentBiome->wallWidth : 0.0f; }
+float PathSystem::GetDecorationYOffset() const { return _currentBiome ? _currentBiome->decorationYOffset : 0.0f; }
+std::shared_ptr<engine::render::Material> PathSystem::GetCurrentBiomeMaterial() const {
+    return _currentBiome ? _currentBiome->biomeMaterial : nullptr;
+}
+std::shared_ptr<engine::render::Material> PathSystem::GetCurrentWallDecorationBiomeMaterial() const {
+    return _currentBiome ? _currentBiome->wallDecorationMaterial : nullptr;
+}
+std::shared_ptr<engine::render::Material> PathSystem::GetCurrentPlatformDecorationBiomeMaterial() const {
+    return _currentBiome ? _currentBiome->platformDecorationMaterial : nullptr;
+}
+engine::Color PathSystem::GetCurrentColor() const {
+    return _currentBiome ? _currentBiome->biomeColor : engine::Color::White;
+}
+engine::Color PathSystem::GetCurrentColorOutline() const {
+    return _currentBiome ? _currentBiome->biomeColorOutline : engine::Color::Black;
+}
+std::string PathSystem::GetCurrentName() const { return _currentBiome ? _currentBiome->BiomeName() : std::string(); }
+
+} // namespace Objects::Cave
