@@ -131,7 +131,8 @@ void HeadlessGameFrame(benchmark::State& state) {
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     const double frames = static_cast<double>(state.iterations());
     const double frameNs = seconds * 1e9 / frames;
-    state.counters["allocs_per_frame"] = static_cast<double>(bench::Allocations() - allocationsBefore) / frames;
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(bench::Allocations() - allocationsBefore) / frames;
     if (extras == 0) {
         g_plainFrameNs = std::min(g_plainFrameNs, frameNs);
     } else if (g_plainFrameNs < std::numeric_limits<double>::infinity()) {

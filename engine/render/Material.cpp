@@ -65,16 +65,21 @@ int Material::MainTextureId() {
     return id;
 }
 
-bool Material::IsKnownShader(std::string_view shader) {
+ShaderKind Material::KindOf(std::string_view shader) {
+    // In the order of ShaderKind.
     static constexpr std::array<std::string_view, 6> known{"Lit",      "Unlit",   "Transparent",
                                                            "Additive", "Outline", "Glitch"};
-    for (std::string_view name : known)
-        if (name == shader) return true;
-    return false;
+    for (std::size_t i = 0; i < known.size(); ++i)
+        if (known[i] == shader) return static_cast<ShaderKind>(i);
+    return ShaderKind::Unknown;
+}
+
+bool Material::IsKnownShader(std::string_view shader) {
+    return KindOf(shader) != ShaderKind::Unknown;
 }
 
 Material::Material(std::string shader, std::string name)
-    : _shader(std::move(shader)), _name(std::move(name)) {}
+    : _shader(std::move(shader)), _kind(KindOf(_shader)), _name(std::move(name)) {}
 
 std::unique_ptr<Material> Material::Clone() const {
     auto copy = std::make_unique<Material>(_shader, _name + " (Instance)");
@@ -87,6 +92,7 @@ std::unique_ptr<Material> Material::Clone() const {
 
 void Material::SetShader(std::string shader) {
     _shader = std::move(shader);
+    _kind = KindOf(_shader);
     ++_version;
 }
 

@@ -17,6 +17,9 @@ namespace engine::render {
 
 class Texture;
 
+// The shaders the devices know, by the names content gives them; Unknown for any other name.
+enum class ShaderKind { Lit, Unlit, Transparent, Additive, Outline, Glitch, Unknown };
+
 class Material {
 public:
     // A process-wide id for a property name ("_Color" always gives the same id).
@@ -32,6 +35,10 @@ public:
     // "Lit", "Unlit", "Transparent", "Additive", "Outline", "Glitch".
     const std::string& Shader() const { return _shader; }
     void SetShader(std::string shader);
+    // The shader as a kind, worked out when it is set, so drawing compares no names.
+    ShaderKind Kind() const { return _kind; }
+    // True for a shader drawn blended over what lies behind (Transparent, Additive).
+    bool Blended() const { return _kind == ShaderKind::Transparent || _kind == ShaderKind::Additive; }
     const std::string& Name() const { return _name; }
     void SetName(std::string name) { _name = std::move(name); }
 
@@ -80,11 +87,14 @@ public:
     static int MainTextureId();
     // True for the shader names the devices know.
     static bool IsKnownShader(std::string_view shader);
+    // The kind of a shader name.
+    static ShaderKind KindOf(std::string_view shader);
     // Rises with every change.
     std::uint64_t Version() const { return _version; }
 
 private:
     std::string _shader;
+    ShaderKind _kind;
     std::string _name;
     std::unordered_map<int, Color> _colors;
     std::unordered_map<int, float> _floats;

@@ -96,8 +96,8 @@ void Mesh::SwapGeometry(std::vector<Vector3>& vertices, std::vector<Vector2>& uv
             throw std::invalid_argument("Mesh: a triangle list needs three indices per triangle");
         for (std::uint32_t index : triangles)
             if (index >= vertices.size())
-                throw std::out_of_range("Mesh: index " + std::to_string(index) + " is not below the vertex count " +
-                                        std::to_string(vertices.size()));
+                throw std::out_of_range("Mesh: index " + std::to_string(index) +
+                                        " is not below the vertex count " + std::to_string(vertices.size()));
     }
     _vertices.swap(vertices);
     _uvs.swap(uvs);

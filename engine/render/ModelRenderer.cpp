@@ -2,8 +2,8 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/reflect/Reflect.h"
-#include "engine/render/RenderLists.h"
 #include "engine/render/MeshHolder.h"
+#include "engine/render/RenderLists.h"
 
 namespace engine::render {
 

@@ -11,18 +11,14 @@
 #include "engine/render/RenderMath.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/SceneLighting.h"
-#include "engine/render/ScreenGlitch.h"
 #include "engine/render/Screen.h"
+#include "engine/render/ScreenGlitch.h"
 
 #include <algorithm>
 
 namespace engine::render {
 
 namespace {
-
-bool DrawnTransparent(const Material& material) {
-    return material.Shader() == "Transparent" || material.Shader() == "Additive";
-}
 
 // Appends one item per submesh that has a material and triangles.
 void AddRendererItems(ModelRenderer& renderer, RenderFrame& frame) {
@@ -35,7 +31,7 @@ void AddRendererItems(ModelRenderer& renderer, RenderFrame& frame) {
     for (int s = 0; s < count; ++s) {
         const Material* material = materials[static_cast<std::size_t>(s)].get();
         if (!material || mesh->Triangles(s).empty()) continue;
-        auto& list = DrawnTransparent(*material) ? frame.transparent : frame.opaque;
+        auto& list = material->Blended() ? frame.transparent : frame.opaque;
         list.push_back({mesh, s, material, model, renderer.outlined});
     }
 }
@@ -76,7 +72,7 @@ void RenderSystem::AddItems(const Camera* camera, RenderFrame& frame) {
         for (int band = 0; band < mesh.SubmeshCount(); ++band) {
             const Material* material = system.BandMaterial(band);
             if (!material || mesh.Triangles(band).empty()) continue;
-            auto& list = DrawnTransparent(*material) ? frame.transparent : frame.opaque;
+            auto& list = material->Blended() ? frame.transparent : frame.opaque;
             list.push_back({&mesh, band, material, model, false});
         }
     });
@@ -84,7 +80,7 @@ void RenderSystem::AddItems(const Camera* camera, RenderFrame& frame) {
         const Material* material = decal.GetMaterial();
         if (!material) return;
         const Mesh& mesh = decal.DrawnMesh();
-        auto& list = DrawnTransparent(*material) ? frame.transparent : frame.opaque;
+        auto& list = material->Blended() ? frame.transparent : frame.opaque;
         list.push_back({&mesh, 0, material, decal.ModelMatrix(), false});
     });
 }

@@ -33,8 +33,9 @@ template <class V> auto FindNamed(V& list, std::string_view name) {
     return std::find_if(list.begin(), list.end(), [&](const auto& entry) { return entry.name == name; });
 }
 
-template <class T> void SetNamed(std::vector<VisualEffectAttributes::Entry<T>>& list, std::string_view name,
-                                 const T& value, bool set) {
+template <class T>
+void SetNamed(std::vector<VisualEffectAttributes::Entry<T>>& list, std::string_view name, const T& value,
+              bool set) {
     auto found = FindNamed(list, name);
     if (found == list.end())
         list.push_back({std::string(name), value, set});

@@ -28,16 +28,27 @@ constexpr float DefaultOutlineWidth = 0.02f;
 
 Shading ShadingOf(const render::Material* material) {
     if (!material) return Shading::Lit;
-    const std::string& name = material->Shader();
-    if (name == "Lit") return Shading::Lit;
-    if (name == "Unlit") return Shading::Unlit;
-    if (name == "Transparent") return Shading::Transparent;
-    if (name == "Additive") return Shading::Additive;
-    if (name == "Outline") return Shading::Outline;
-    // A glitch material only means something as a full-screen pass; anything else unknown is
-    // drawn lit, and said once, so a typo in content shows up in the log.
+    switch (material->Kind()) {
+    case render::ShaderKind::Lit:
+        return Shading::Lit;
+    case render::ShaderKind::Unlit:
+        return Shading::Unlit;
+    case render::ShaderKind::Transparent:
+        return Shading::Transparent;
+    case render::ShaderKind::Additive:
+        return Shading::Additive;
+    case render::ShaderKind::Outline:
+        return Shading::Outline;
+    case render::ShaderKind::Glitch:
+        // A glitch material only means something as a full-screen pass.
+        return Shading::Lit;
+    case render::ShaderKind::Unknown:
+        break;
+    }
+    // Drawn lit, and said once, so a typo in content shows up in the log.
     static std::set<std::string, std::less<>> reported;
-    if (name != "Glitch" && reported.insert(name).second)
+    const std::string& name = material->Shader();
+    if (reported.insert(name).second)
         Log::Warning("Unknown shader \"" + name + "\" (material \"" + material->Name() +
                      "\"); drawing it lit");
     return Shading::Lit;

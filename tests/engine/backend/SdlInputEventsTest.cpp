@@ -118,13 +118,15 @@ TEST(SdlInputEvents, TranslatesWhatTheInputSystemTakesAndDropsRepeatsAndTouchMic
         {"finger moving", Finger(SDL_FINGERMOTION, 7, 0.5f, 0.5f), "finger 7 phase 1 (400, 300)"},
         {"finger up at the bottom-right corner", Finger(SDL_FINGERUP, 8, 1.0f, 1.0f),
          "finger 8 phase 2 (800, 0)"},
-        {"the keyboard layout changed", [] {
+        {"the keyboard layout changed",
+         [] {
              SDL_Event e{};
              e.type = SDL_KEYMAPCHANGED;
              return e;
          }(),
          "keyboard reconfigured"},
-        {"not input", [] {
+        {"not input",
+         [] {
              SDL_Event e{};
              e.type = SDL_WINDOWEVENT;
              return e;

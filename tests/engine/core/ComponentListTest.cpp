@@ -72,9 +72,7 @@ TEST(ComponentListTest, PassToleratesChangesMadeByTheVisitedItems) {
              }
          },
          "abc", "bca"},
-        {"everyone leaves",
-         [](auto& list, Item& v, Item(&)[3]) { list.Remove(v); },
-         "abc", ""},
+        {"everyone leaves", [](auto& list, Item& v, Item(&)[3]) { list.Remove(v); }, "abc", ""},
     };
     for (const PassCase& c : cases) {
         SCOPED_TRACE(c.what);

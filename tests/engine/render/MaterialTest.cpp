@@ -62,6 +62,30 @@ TEST(MaterialPropertyTest, CloneCopiesValuesAndThenGoesItsOwnWay) {
     EXPECT_EQ(original.MainColor(), Color::Green);
 }
 
+// Drawing reads the kind, never the name, so the kind must follow every way the shader is set.
+TEST(MaterialPropertyTest, TheShaderKindFollowsTheNameThroughSettingAndCloning) {
+    using engine::render::ShaderKind;
+    struct Case {
+        const char* name;
+        ShaderKind kind;
+        bool blended;
+    };
+    for (const Case& c :
+         {Case{"Lit", ShaderKind::Lit, false}, Case{"Unlit", ShaderKind::Unlit, false},
+          Case{"Transparent", ShaderKind::Transparent, true}, Case{"Additive", ShaderKind::Additive, true},
+          Case{"Outline", ShaderKind::Outline, false}, Case{"Glitch", ShaderKind::Glitch, false},
+          Case{"lit", ShaderKind::Unknown, false}}) {
+        Material made(c.name);
+        Material changed;
+        changed.SetShader(c.name);
+        const auto clone = made.Clone();
+        for (const Material* material : {&made, &changed, clone.get()}) {
+            EXPECT_EQ(material->Kind(), c.kind) << c.name;
+            EXPECT_EQ(material->Blended(), c.blended) << c.name;
+        }
+    }
+}
+
 TEST(TextureTest, RowsFromTopDownPicturesAreTurnedBottomFirst) {
     // Two rows: top red, bottom blue.
     const std::vector<std::uint8_t> topDown{255, 0, 0, 255, 0, 0, 255, 255};

@@ -302,7 +302,9 @@ TEST_F(ParticleSystemTest, RoundSpritesDrawWithASoftSpotAndSquaresWithoutOne) {
     const auto spot = drawnTexture();
     ASSERT_NE(spot, nullptr);
     const int size = spot->Width();
-    auto alpha = [&](int x, int y) { return spot->Pixels()[static_cast<std::size_t>((y * size + x) * 4 + 3)]; };
+    auto alpha = [&](int x, int y) {
+        return spot->Pixels()[static_cast<std::size_t>((y * size + x) * 4 + 3)];
+    };
     EXPECT_GT(alpha(size / 2, size / 2), 240) << "solid in the middle";
     EXPECT_EQ(alpha(0, 0), 0) << "clear in the corners";
     EXPECT_EQ(alpha(0, size / 2), 0) << "faded out at the rim";

@@ -138,7 +138,8 @@ TEST_F(RenderListsTest, AHeadlessDeviceGetsNoDrawListsParticleMeshesOrOverlayUnl
 }
 
 TEST_F(RenderListsTest, AScreenGlitchHandsItsViewAndGlobalMaterialsToThePostProcessing) {
-    engine::serialize::SceneLoader loader(world.GetWorld(), engine::serialize::ContentFiles(world.DataFolder()));
+    engine::serialize::SceneLoader loader(world.GetWorld(),
+                                          engine::serialize::ContentFiles(world.DataFolder()));
     ASSERT_TRUE(loader.LoadSceneText(R"({"objects": [{"id": "effects", "components": [
         {"$type": "Engine.Render.ScreenGlitch",
          "viewMaterial": {"floats": [{"name": "_GlitchIntensity", "value": 0.4}]},
@@ -189,7 +190,8 @@ TEST_F(RenderListsTest, FrameCapturesCompleteBeforeTheEndOfFrameWaitsWithTheScre
         EXPECT_EQ(picture.width, screen.Width());
         EXPECT_EQ(picture.height, screen.Height());
         ASSERT_EQ(picture.rgb.size(), static_cast<std::size_t>(picture.width * picture.height * 3));
-        EXPECT_TRUE(std::all_of(picture.rgb.begin(), picture.rgb.end(), [](std::uint8_t b) { return b == 0; }));
+        EXPECT_TRUE(
+            std::all_of(picture.rgb.begin(), picture.rgb.end(), [](std::uint8_t b) { return b == 0; }));
     }
     const auto later = RenderSystem::CaptureFrame();
     EXPECT_FALSE(later->Done());
