@@ -44,10 +44,11 @@ std::string BlockJson() {
     std::string children;
     for (int i = 0; i < Parts; ++i) {
         if (i) children += ",";
-        children += R"({"id": "p)" + std::to_string(i) + R"(", "position": [0, 0, )" + std::to_string(i) +
-                    R"(], "components": [{"$type": "Bench.Clone.Part", "kind": )" + std::to_string(i) +
-                    R"(, "points": [[0, 0, 0], [1, 0, 0], [1, 1, 0]], "block": {"$ref": "root"}, "next": {"$ref": "p)" +
-                    std::to_string((i + 1) % Parts) + R"("}}]})";
+        children +=
+            R"({"id": "p)" + std::to_string(i) + R"(", "position": [0, 0, )" + std::to_string(i) +
+            R"(], "components": [{"$type": "Bench.Clone.Part", "kind": )" + std::to_string(i) +
+            R"(, "points": [[0, 0, 0], [1, 0, 0], [1, 1, 0]], "block": {"$ref": "root"}, "next": {"$ref": "p)" +
+            std::to_string((i + 1) % Parts) + R"("}}]})";
     }
     return R"({"id": "root", "name": "Block", "children": [)" + children + "]}";
 }

@@ -20,7 +20,8 @@ ENGINE_REFLECT(Animator, "Engine.Animation.Animator", Component) {
     type.Operation("Play", static_cast<void (Animator::*)(int, int, float)>(&Animator::Play), -1, 0.0f);
     type.Operation("CrossFade", &Animator::CrossFadeState, -1, 0.0f);
     type.Operation("CrossFade", &Animator::CrossFade, -1, 0.0f);
-    type.Operation("SetInteger", static_cast<void (Animator::*)(std::string_view, int)>(&Animator::SetInteger));
+    type.Operation("SetInteger",
+                   static_cast<void (Animator::*)(std::string_view, int)>(&Animator::SetInteger));
 }
 
 namespace {
@@ -169,7 +170,8 @@ int Animator::StateToEnter(int stateHash, int layer) {
     EnsureBound();
     if (!CheckLayer(layer)) return -1;
     const int state = FindState(stateHash);
-    if (state < 0) Log::Warning("Animator on '" + Name() + "' has no state " + std::to_string(stateHash), this);
+    if (state < 0)
+        Log::Warning("Animator on '" + Name() + "' has no state " + std::to_string(stateHash), this);
     return state;
 }
 

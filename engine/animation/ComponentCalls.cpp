@@ -9,7 +9,6 @@
 
 namespace engine::animation {
 
-
 int CallOnComponents(SceneObject& target, std::string_view operation,
                      const std::vector<toolkit::OperationArgument>& arguments, SceneObject* instigator,
                      std::string_view source, bool searchParents) {
@@ -29,7 +28,8 @@ int CallOnComponents(SceneObject& target, std::string_view operation,
          object = searchParents ? object->Parent() : nullptr)
         for (const auto& component : object->Components()) {
             const reflect::Instance instance = reflect::InstanceOf(*component);
-            if (instance.type && instance.type->HasOperation(operation)) receivers.emplace_back(component.get());
+            if (instance.type && instance.type->HasOperation(operation))
+                receivers.emplace_back(component.get());
         }
     int called = 0;
     for (const Ref<Component>& receiver : receivers) {

@@ -99,7 +99,7 @@ template <class X> struct Param<Ref<X>> : Param<X*> {
     Ref<X> Get() const { return Ref<X>(this->value); }
 };
 template <class E>
-    requires std::is_enum_v<E>
+requires std::is_enum_v<E>
 struct Param<E> {
     static constexpr ArgKind kind = ArgKind::Enum;
     E value{};
@@ -132,7 +132,8 @@ template <class R, class C, class... P> struct Signature {
 template <class F> struct MemberTraits;
 template <class R, class C, class... P> struct MemberTraits<R (C::*)(P...)> : Signature<R, C, P...> {};
 template <class R, class C, class... P> struct MemberTraits<R (C::*)(P...) const> : Signature<R, C, P...> {};
-template <class R, class C, class... P> struct MemberTraits<R (C::*)(P...) noexcept> : Signature<R, C, P...> {};
+template <class R, class C, class... P>
+struct MemberTraits<R (C::*)(P...) noexcept> : Signature<R, C, P...> {};
 template <class R, class C, class... P>
 struct MemberTraits<R (C::*)(P...) const noexcept> : Signature<R, C, P...> {};
 template <class F> struct FunctorTraits;
@@ -187,8 +188,10 @@ bool CallWith(T* object, const F& function, std::span<const Argument> args, cons
         ...);
     if (!ok) return false;
     if constexpr (std::is_same_v<typename Traits::Result, Routine>) {
-        static_assert(std::is_base_of_v<Component, T>, "an operation that returns a Routine belongs to a component");
-        static_cast<Component*>(object)->StartRoutine(Traits::Call(function, object, std::get<I>(params).Get()...));
+        static_assert(std::is_base_of_v<Component, T>,
+                      "an operation that returns a Routine belongs to a component");
+        static_cast<Component*>(object)->StartRoutine(
+            Traits::Call(function, object, std::get<I>(params).Get()...));
     } else {
         Traits::Call(function, object, std::get<I>(params).Get()...);
     }
@@ -198,8 +201,8 @@ bool CallWith(T* object, const F& function, std::span<const Argument> args, cons
 // Calls `function` on `object` with the arguments, the defaults filling the trailing parameters
 // that were left out.
 template <class T, class F, class... D>
-bool CallOperation(T* object, const F& function, std::span<const Argument> args, const std::tuple<D...>& defaults,
-                   std::string& error) {
+bool CallOperation(T* object, const F& function, std::span<const Argument> args,
+                   const std::tuple<D...>& defaults, std::string& error) {
     using Traits = OperationTraits<F>;
     return CallWith<T, Traits>(object, function, args, defaults, error, typename Traits::Params{},
                                std::make_index_sequence<Traits::Count>{});
@@ -213,9 +216,12 @@ template <class... D, class... P> constexpr bool DefaultsFit(Types<P...>) {
         return []<std::size_t... I>(std::index_sequence<I...>) {
             using Trailing = std::tuple<P...>;
             constexpr std::size_t First = sizeof...(P) - sizeof...(D);
-            return (std::is_convertible_v<D, decltype(ParamOf<std::tuple_element_t<First + I, Trailing>>{}.value)> &&
-                    ...);
-        }(std::index_sequence_for<D...>{});
+            return (
+                std::is_convertible_v<D,
+                                      decltype(ParamOf<std::tuple_element_t<First + I, Trailing>>{}.value)> &&
+                ...);
+        }
+        (std::index_sequence_for<D...>{});
     }
 }
 

@@ -268,10 +268,12 @@ bool LoadEnum(const TypeInfo& type, std::int64_t min, std::int64_t max, const Ar
     std::string choices;
     for (const Enumerator& e : named)
         choices += (choices.empty() ? "" : ", ") + e.name + "=" + std::to_string(e.value);
-    const std::string wants =
-        "wants " + name + " (" + (named.empty() ? std::to_string(min) + " to " + std::to_string(max) : choices) + ")";
+    const std::string wants = "wants " + name + " (" +
+                              (named.empty() ? std::to_string(min) + " to " + std::to_string(max) : choices) +
+                              ")";
     if (const int* number = std::get_if<int>(&given)) {
-        const bool fits = named.empty() ? *number >= min && *number <= max : type.FindEnumerator(*number) != nullptr;
+        const bool fits =
+            named.empty() ? *number >= min && *number <= max : type.FindEnumerator(*number) != nullptr;
         if (fits) return value = *number, true;
         why = wants + ", got " + std::to_string(*number);
         return false;
@@ -297,7 +299,8 @@ bool InvokeOperation(EngineObject& target, std::string_view name, std::span<cons
                      std::string& error) {
     Instance instance = InstanceOf(target);
     if (!instance.type) {
-        error = "cannot call '" + std::string(name) + "': the type of '" + target.Name() + "' is not registered";
+        error =
+            "cannot call '" + std::string(name) + "': the type of '" + target.Name() + "' is not registered";
         return false;
     }
     return instance.type->Invoke(instance.object, name, args, error);

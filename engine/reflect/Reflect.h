@@ -122,9 +122,7 @@ public:
 
     // Names a value of a registered enumeration; operations then accept the name as well as the
     // number, and refuse numbers that name no value.
-    TypeBuilder& Enumerator(std::string name, T value)
-        requires std::is_enum_v<T>
-    {
+    TypeBuilder& Enumerator(std::string name, T value) requires std::is_enum_v<T> {
         _info._enumerators.push_back({std::move(name), static_cast<std::int64_t>(value)});
         return *this;
     }

@@ -163,9 +163,9 @@ struct GeneratedRecord {
 // member (a clone remaps the references).
 template <class T>
 constexpr bool CopiedWhole = std::is_arithmetic_v<T> || std::is_enum_v<T> || std::is_same_v<T, std::string> ||
-                             std::is_same_v<T, Vector2> || std::is_same_v<T, Vector3> || std::is_same_v<T, Vector4> ||
-                             std::is_same_v<T, Quaternion> || std::is_same_v<T, Color> || std::is_same_v<T, Curve> ||
-                             IsAssetRef<T>::value;
+                             std::is_same_v<T, Vector2> || std::is_same_v<T, Vector3> ||
+                             std::is_same_v<T, Vector4> || std::is_same_v<T, Quaternion> ||
+                             std::is_same_v<T, Color> || std::is_same_v<T, Curve> || IsAssetRef<T>::value;
 
 template <class T> void DefineDictionary() {
     using K = typename T::key_type;
@@ -173,9 +173,11 @@ template <class T> void DefineDictionary() {
     GeneratedRecord::Define(
         TypeOf<T>(), "Engine.Dictionary<" + ShapeOf<K>().TypeName() + "," + ShapeOf<V>().TypeName() + ">",
         {{"keys", &ShapeOf<std::vector<K>>(), [](void* o) -> void* { return &static_cast<T*>(o)->keys; }},
-         {"values", &ShapeOf<std::vector<V>>(), [](void* o) -> void* { return &static_cast<T*>(o)->values; }}},
-        [](void* o) { static_cast<T*>(o)->BeforeSerialize(); }, [](void* o) { static_cast<T*>(o)->AfterDeserialize(); },
-        []() -> void* { return new T(); }, [](void* o) { delete static_cast<T*>(o); },
+         {"values", &ShapeOf<std::vector<V>>(),
+          [](void* o) -> void* { return &static_cast<T*>(o)->values; }}},
+        [](void* o) { static_cast<T*>(o)->BeforeSerialize(); },
+        [](void* o) { static_cast<T*>(o)->AfterDeserialize(); }, []() -> void* { return new T(); },
+        [](void* o) { delete static_cast<T*>(o); },
         [](void* target, const void* source) { *static_cast<T*>(target) = *static_cast<const T*>(source); });
 }
 
@@ -190,14 +192,17 @@ template <class T> ValueType MakeShape() {
         return ValueType(ValueKind::UInt32);
     else if constexpr (std::is_same_v<T, std::uint8_t>) {
         ValueType shape(ValueKind::Enum);
-        shape.enumGet = [](const void* p) { return static_cast<std::int64_t>(*static_cast<const std::uint8_t*>(p)); };
-        shape.enumSet = [](void* p, std::int64_t v) { *static_cast<std::uint8_t*>(p) = static_cast<std::uint8_t>(v); };
+        shape.enumGet = [](const void* p) {
+            return static_cast<std::int64_t>(*static_cast<const std::uint8_t*>(p));
+        };
+        shape.enumSet = [](void* p, std::int64_t v) {
+            *static_cast<std::uint8_t*>(p) = static_cast<std::uint8_t>(v);
+        };
         shape.enumMin = 0;
         shape.enumMax = 255;
         shape.integerName = "Engine.UInt8";
         return shape;
-    }
-    else if constexpr (std::is_same_v<T, float>)
+    } else if constexpr (std::is_same_v<T, float>)
         return ValueType(ValueKind::Float);
     else if constexpr (std::is_same_v<T, double>)
         return ValueType(ValueKind::Double);

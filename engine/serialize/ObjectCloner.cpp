@@ -70,8 +70,7 @@ private:
             return;
         }
         void* made = instance.type->Create();
-        auto* component =
-            static_cast<Component*>(instance.type->Upcast(made, reflect::TypeOf<Component>()));
+        auto* component = static_cast<Component*>(instance.type->Upcast(made, reflect::TypeOf<Component>()));
         component->SetEnabled(original.Enabled());
         Component& attached = copy.AttachComponent(std::unique_ptr<Component>(component));
         _mapped.emplace(&original, &attached);

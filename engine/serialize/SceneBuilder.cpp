@@ -24,7 +24,8 @@ const Json* Member(const Json& node, const char* name) {
 } // namespace
 
 void SceneBuilder::Fail(const Scope& scope, const std::string& path, const std::string& message) const {
-    throw LoadError(scope.file + ": " + (path.empty() ? std::string("/") : path) + ": " + message + scope.context);
+    throw LoadError(scope.file + ": " + (path.empty() ? std::string("/") : path) + ": " + message +
+                    scope.context);
 }
 
 void SceneBuilder::BuildScene(const Json& document, const std::string& label) {

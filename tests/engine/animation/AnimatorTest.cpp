@@ -243,7 +243,8 @@ TEST_F(AnimatorTest, EventsCallOperationsOncePerPass) {
     hooks.calls.clear();
     world.StepFrames(200); // 2.6 s in: two more passes over the first quarter and the half
     EXPECT_EQ(hooks.calls, (std::vector<std::string>{"Step", "Say meow", "Step", "Say meow"}));
-    EXPECT_TRUE(world.Logs().Contains(LogLevel::Warning, "Animation event 'Purr' has no receiver on 'Cat' or its parents"));
+    EXPECT_TRUE(world.Logs().Contains(LogLevel::Warning,
+                                      "Animation event 'Purr' has no receiver on 'Cat' or its parents"));
 
     hooks.calls.clear();
     Cat().Play(Hash("Land"));
@@ -252,6 +253,46 @@ TEST_F(AnimatorTest, EventsCallOperationsOncePerPass) {
         << "an event on the last frame fires on arrival";
     world.StepFrames(50);
     EXPECT_EQ(hooks.calls.size(), 1u) << "and only once";
+}
+
+TEST_F(AnimatorTest, EventsGoToTheNearestParentWithAReceiverWhenTheAnimatorsObjectHasNone) {
+    DataFiles({{"Animation/Paw.json", R"({"$type": "Engine.Animation.AnimationClip", "length": 1, "events": [
+                   {"time": 0.25, "operation": "Step"}]})"},
+               {"Animation/Cat.json", R"({"$type": "Engine.Animation.AnimatorController", "states": [
+                   {"name": "Paw", "clip": {"$asset": "Animation/Paw.json"}}]})"}});
+    LoadScene(R"({"objects": [{"name": "Rig", "components": [{"$type": "Tests.Animation.HookRecorder"}],
+        "children": [{"name": "Cat", "components": [{"$type": "Tests.Animation.HookRecorder"}],
+          "children": [{"name": "Body", "children": [{"name": "Model", "components": [
+            {"$type": "Engine.Animation.Animator", "controller": {"$asset": "Animation/Cat.json"}}]}]}]}]}]})");
+    world.StepFrames(30);
+    EXPECT_EQ(Find("Rig/Cat").Get<HookRecorder>()->calls, std::vector<std::string>{"Step"});
+    EXPECT_TRUE(Find("Rig").Get<HookRecorder>()->calls.empty()) << "only the nearest receiver";
+}
+
+TEST_F(AnimatorTest, ContentPlaysAndCrossFadesStatesByName) {
+    DataFiles({{"Animation/One.json", R"({"$type": "Engine.Animation.AnimationClip", "length": 1})"},
+               {"Animation/Cat.json", R"({"$type": "Engine.Animation.AnimatorController", "states": [
+                   {"name": "Idle", "clip": {"$asset": "Animation/One.json"}},
+                   {"name": "Run", "clip": {"$asset": "Animation/One.json"}}]})"}});
+    LoadScene(CatScene);
+    Animator& animator = Cat();
+    using engine::reflect::Argument;
+    std::string error;
+    ASSERT_TRUE(
+        engine::reflect::InvokeOperation(animator, "Play", std::vector<Argument>{std::string("Run")}, error))
+        << error;
+    EXPECT_EQ(animator.CurrentState().nameHash, Hash("Run"));
+    ASSERT_TRUE(engine::reflect::InvokeOperation(animator, "Play",
+                                                 std::vector<Argument>{Hash("Idle"), 0, 0.5f}, error))
+        << error;
+    EXPECT_FLOAT_EQ(animator.CurrentState().normalizedTime, 0.5f);
+    ASSERT_TRUE(engine::reflect::InvokeOperation(
+        animator, "CrossFade", std::vector<Argument>{std::string("Run"), 0.5f, 0, 0.25f}, error))
+        << error;
+    EXPECT_TRUE(animator.InTransition());
+    EXPECT_FLOAT_EQ(animator.CurrentState().normalizedTime, 0.25f);
+    EXPECT_FALSE(engine::reflect::InvokeOperation(animator, "Play", std::vector<Argument>{true}, error));
+    EXPECT_EQ(error, "'Engine.Animation.Animator.Play' argument 1 wants int, got bool");
 }
 
 } // namespace

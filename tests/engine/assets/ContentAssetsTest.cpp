@@ -1,4 +1,5 @@
 #include "engine/assets/ContentAssets.h"
+#include "engine/assets/DataRecord.h"
 #include "engine/core/SceneObject.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/serialize/SceneLoader.h"
@@ -67,6 +68,14 @@ ENGINE_REFLECT(AssetHolder, "Tests.Content.AssetHolder", engine::Component) {
     type.Field("notAnAsset", &AssetHolder::notAnAsset);
 }
 
+// A record that asks which asset it came from.
+struct NamedPart : engine::DataRecord {
+    int size = 0;
+};
+ENGINE_REFLECT(NamedPart, "Tests.Content.NamedPart", engine::DataRecord) {
+    type.Field("size", &NamedPart::size);
+}
+
 class ContentAssetsTest : public ::testing::Test {
 protected:
     ContentAssetsTest()
@@ -113,6 +122,19 @@ TEST_F(ContentAssetsTest, ADataAssetHoldsItsRecordAndReadsAsNoOtherType) {
     EXPECT_EQ(bonus->tags, (std::vector<std::string>{"life", "rare"}));
     EXPECT_EQ(asset->As<OtherRecord>(), nullptr);
     EXPECT_EQ(asset->As<AssetHolder>(), nullptr);
+}
+
+TEST_F(ContentAssetsTest, ADataRecordKnowsItsAssetsNameAndItsCopiesKeepIt) {
+    content.Write("assets/Data/Parts/hat.json", R"({"$type": "Tests.Content.NamedPart", "size": 2})");
+    auto handle = LoadInFrame<DataAsset>("Data/Parts/hat.json");
+    ASSERT_EQ(handle.Status(), LoadStatus::Succeeded) << handle.Error();
+    const NamedPart* part = handle.Result()->As<NamedPart>();
+    ASSERT_NE(part, nullptr);
+    EXPECT_EQ(part->size, 2);
+    EXPECT_EQ(part->AssetName(), "hat");
+    const NamedPart copy = *part;
+    EXPECT_EQ(copy.AssetName(), "hat");
+    EXPECT_EQ(NamedPart().AssetName(), "") << "a record built in code has no asset";
 }
 
 TEST_F(ContentAssetsTest, AFaultyDataFileFailsItsLoadWithOneLineNamingFileAndPath) {

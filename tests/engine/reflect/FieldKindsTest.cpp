@@ -41,12 +41,14 @@ ENGINE_REFLECT(TileSave, "Tests.Fields.TileSave") {
 }
 
 std::string TileScene(const std::string& members) {
-    return R"({"objects": [{"name": "Tile", "components": [{"$type": "Tests.Fields.Tile", )" + members + "}]}]}";
+    return R"({"objects": [{"name": "Tile", "components": [{"$type": "Tests.Fields.Tile", )" + members +
+           "}]}]}";
 }
 
 TEST(FieldKindsTest, ContentSetsBytesAndIntegerCellsAndRefusesWhatDoesNotFit) {
     engine::testing::TestWorld world;
-    engine::serialize::SceneLoader loader(world.GetWorld(), engine::serialize::ContentFiles(world.DataFolder()));
+    engine::serialize::SceneLoader loader(world.GetWorld(),
+                                          engine::serialize::ContentFiles(world.DataFolder()));
     ASSERT_TRUE(loader.LoadSceneText(
         TileScene(R"("height": 255, "cell": {"x": 1, "y": -2, "z": 3}, "neighbours": [{"x": 2}, {"z": -1}])"),
         "Tile.json", "Game", 1))
@@ -63,9 +65,12 @@ TEST(FieldKindsTest, ContentSetsBytesAndIntegerCellsAndRefusesWhatDoesNotFit) {
     const Case cases[] = {
         {R"("height": 256)",
          "Tile.json: /objects/0/components/0/height: value 256 is out of range for an enumeration value"},
-        {R"("height": -1)", "Tile.json: /objects/0/components/0/height: value -1 is out of range for an enumeration value"},
-        {R"("cell": {"x": 1.5})", "Tile.json: /objects/0/components/0/cell/x: expected a 32-bit integer, got 1.5"},
-        {R"("cell": {"w": 1})", "Tile.json: /objects/0/components/0/cell/w: unknown field 'w' of 'Engine.Vector3Int'"},
+        {R"("height": -1)",
+         "Tile.json: /objects/0/components/0/height: value -1 is out of range for an enumeration value"},
+        {R"("cell": {"x": 1.5})",
+         "Tile.json: /objects/0/components/0/cell/x: expected a 32-bit integer, got 1.5"},
+        {R"("cell": {"w": 1})",
+         "Tile.json: /objects/0/components/0/cell/w: unknown field 'w' of 'Engine.Vector3Int'"},
     };
     for (const Case& c : cases) {
         EXPECT_FALSE(loader.LoadSceneText(TileScene(c.members), "Tile.json", "Game", 1));

@@ -78,7 +78,8 @@ const char* const BlockTemplate = R"({"id": "block", "name": "Block", "tag": "Pa
 class ObjectClonerTest : public ::testing::Test {
 protected:
     ObjectClonerTest()
-        : _root(world.DataFolder() / "content"), loader(world.GetWorld(), engine::serialize::ContentFiles(_root)) {
+        : _root(world.DataFolder() / "content"),
+          loader(world.GetWorld(), engine::serialize::ContentFiles(_root)) {
         std::filesystem::create_directories(_root / "assets" / "Templates");
         std::ofstream(_root / "assets" / "Templates" / "Block.json") << BlockTemplate;
         Journal().clear();
@@ -130,7 +131,8 @@ TEST_F(ObjectClonerTest, AnInactivePrototypeIsReadableAndItsCopiesAreWiredToThem
 
     EXPECT_EQ(Journal(), (std::vector<std::string>{"create Block 3 inside=Gem", "create Gem 7 inside=null"}))
         << "creation steps run once, after every field is set, parents first";
-    EXPECT_EQ(prototype->Get<Part>()->inside.Get(), prototype->Children()[0].get()) << "the original is untouched";
+    EXPECT_EQ(prototype->Get<Part>()->inside.Get(), prototype->Children()[0].get())
+        << "the original is untouched";
 }
 
 TEST_F(ObjectClonerTest, TemplatesAndCopiesArePlacedInWorldSpaceOrKeepTheirOwnPose) {
@@ -139,8 +141,8 @@ TEST_F(ObjectClonerTest, TemplatesAndCopiesArePlacedInWorldSpaceOrKeepTheirOwnPo
     parent.GetTransform().SetRotation(Quaternion::FromEuler(Vector3(0, 90, 0)));
     const Quaternion turned = Quaternion::FromEuler(Vector3(0, 180, 0));
 
-    SceneObject* placed =
-        loader.InstantiateTemplate("Templates/Block.json", Placement().Under(&parent).At(Vector3(1, 2, 3), turned));
+    SceneObject* placed = loader.InstantiateTemplate("Templates/Block.json",
+                                                     Placement().Under(&parent).At(Vector3(1, 2, 3), turned));
     ASSERT_NE(placed, nullptr) << loader.LastError();
     EXPECT_EQ(placed->Parent(), &parent);
     EXPECT_LT(Vector3::Distance(placed->GetTransform().Position(), Vector3(1, 2, 3)), 1e-4f)
@@ -149,7 +151,8 @@ TEST_F(ObjectClonerTest, TemplatesAndCopiesArePlacedInWorldSpaceOrKeepTheirOwnPo
 
     SceneObject* local = loader.InstantiateTemplate("Templates/Block.json", Placement().Under(&parent));
     ASSERT_NE(local, nullptr);
-    EXPECT_EQ(local->GetTransform().LocalPosition(), Vector3(0, 0, 0)) << "without a position, the template's own";
+    EXPECT_EQ(local->GetTransform().LocalPosition(), Vector3(0, 0, 0))
+        << "without a position, the template's own";
 
     SceneObject& off = CloneObject(*placed, Placement().Inactive());
     EXPECT_EQ(off.Parent(), nullptr);

@@ -1,0 +1,56 @@
+#include "engine/assets/Assets.h"
+#include "engine/assets/ContentAssets.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/serialize/SceneLoader.h"
+#include "engine/testing/TestWorld.h"
+#include "game/foundation/persistence/VolumeProfileManager.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+using engine::LogLevel;
+using Entities::Player::VolumeProfileManager;
+using Entities::Player::VolumeProfileType;
+
+// Points the asset system at the committed content while it lives, and back afterwards.
+struct CommittedContent {
+    std::filesystem::path previous = engine::Assets::ContentRoot();
+    std::filesystem::path root = std::filesystem::path(CAVE_PAWS_SOURCE_DIR) / "content";
+    CommittedContent() { engine::Assets::SetContentRoot(root); }
+    ~CommittedContent() {
+        engine::UninstallContentAssets();
+        engine::Assets::SetContentRoot(previous);
+    }
+};
+
+// The committed "Game" scene, loaded as the game loads it.
+TEST(GameSceneContentTest, ItsStartCallsAnOperationByEnumeratorNameAndOneWithItsDefaultArgument) {
+    const CommittedContent content;
+    engine::testing::TestWorld world;
+    {
+        engine::serialize::SceneLoader loader(world.GetWorld(),
+                                              engine::serialize::ContentFiles(content.root));
+        engine::InstallContentAssets(loader);
+        ASSERT_TRUE(loader.ReadSceneList());
+        ASSERT_TRUE(loader.LoadScene("Game")) << loader.LastError();
+        auto* looks = world->FindFirst<VolumeProfileManager>();
+        ASSERT_NE(looks, nullptr);
+        EXPECT_FALSE(looks->IsProfileActive(VolumeProfileType::Profile1)) << "every flag starts off";
+
+        world.StepFrames(2);
+
+        EXPECT_TRUE(looks->IsProfileActive(VolumeProfileType::Profile1))
+            << "SetActiveProfile(\"Profile1\", true)";
+        auto* sparks = world->FindFirst<engine::render::ParticleSystem>();
+        ASSERT_NE(sparks, nullptr);
+        EXPECT_TRUE(sparks->IsEmitting());
+        EXPECT_EQ(world.Logs().Count(LogLevel::Error), 0u);
+        EXPECT_EQ(world.Logs().Count(LogLevel::Exception), 0u) << "no call was refused";
+        world->Shutdown();
+    }
+}
+
+} // namespace
