@@ -92,7 +92,8 @@ ClipSamples DecodeWav(std::span<const std::uint8_t> bytes) {
         // A size larger than what follows is a cut-off or damaged file: refused, since reading on
         // would leave the buffer and guessing would play noise.
         const std::size_t size = Read32(chunk + 4);
-        if (size > bytes.size() - at - 8) throw std::runtime_error("a WAV chunk runs past the end of the file");
+        if (size > bytes.size() - at - 8)
+            throw std::runtime_error("a WAV chunk runs past the end of the file");
         if (StartsWith(bytes, at, "fmt ")) {
             if (size < 16) throw std::runtime_error("the WAV format chunk is too short");
             format = Read16(chunk + 8);

@@ -98,14 +98,16 @@ LocalizationManager::TextTable LocalizationManager::Parse(std::string_view text,
             if (!cut.found) {
                 // The line the record starts on, so the file can be mended where it is damaged.
                 const std::size_t lead = piece.find_first_not_of(engine::text::kWhitespace);
-                const auto recordLine = line + static_cast<std::size_t>(std::count(
-                                                   piece.begin(), piece.begin() + static_cast<std::ptrdiff_t>(lead), '\n'));
-                engine::Log::Warning(engine::text::Format("{0}:{1}: Invalid line format: {2} (no \"=\" between a key and its text)",
-                                                          source.empty() ? std::string_view("text") : source,
-                                                          recordLine, record));
+                const auto recordLine =
+                    line + static_cast<std::size_t>(std::count(
+                               piece.begin(), piece.begin() + static_cast<std::ptrdiff_t>(lead), '\n'));
+                engine::Log::Warning(engine::text::Format(
+                    "{0}:{1}: Invalid line format: {2} (no \"=\" between a key and its text)",
+                    source.empty() ? std::string_view("text") : source, recordLine, record));
             } else {
                 std::string key = engine::text::Trim(engine::text::Trim(cut.before), "\"");
-                table.insert_or_assign(std::move(key), engine::text::Trim(engine::text::Trim(cut.after), "\";"));
+                table.insert_or_assign(std::move(key),
+                                       engine::text::Trim(engine::text::Trim(cut.after), "\";"));
             }
         }
         line += static_cast<std::size_t>(std::count(piece.begin(), piece.end(), '\n'));
@@ -117,10 +119,12 @@ LocalizationManager::TextTable LocalizationManager::Parse(std::string_view text,
 bool LocalizationManager::HasLanguageFile(std::string_view language) {
     if (language.empty() || language.size() > 32) return false;
     for (char c : language)
-        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_'))
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
+              c == '_'))
             return false;
     std::error_code ignored;
-    const std::string address = std::string(TextAddressPrefix) + std::string(language) + std::string(TextAddressSuffix);
+    const std::string address =
+        std::string(TextAddressPrefix) + std::string(language) + std::string(TextAddressSuffix);
     return std::filesystem::is_regular_file(engine::Assets::AssetRoot() / address, ignored);
 }
 

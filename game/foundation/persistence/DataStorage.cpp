@@ -162,7 +162,8 @@ SaveStore DataStorage::LoadFromFile(SaveFileType type, std::uint8_t index) {
         if (text.str().empty()) {
             // Nothing to lose and nothing to keep aside, but a file that was written and is now
             // empty is worth a word: the disk or another program emptied it.
-            engine::Log::Warning(engine::text::Format("The save file {0} is empty; it is read as a first launch", path));
+            engine::Log::Warning(
+                engine::text::Format("The save file {0} is empty; it is read as a first launch", path));
         } else {
             const std::string plain = EncryptionUtility::Decrypt(text.str());
             store = SaveStore::FromGenericEntries(engine::serialize::ReadStoreText(plain));

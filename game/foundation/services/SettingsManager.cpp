@@ -174,7 +174,8 @@ void SettingsManager::ReplaceUnusableValues() {
         _pendingCorrections.insert(std::string(key));
     };
 
-    if (!LocalizationManager::HasLanguageFile(s.Localization)) replace("Localization", s.Localization, d.Localization);
+    if (!LocalizationManager::HasLanguageFile(s.Localization))
+        replace("Localization", s.Localization, d.Localization);
     if (!LocalizationManager::HasLanguageFile(s.VoiceLocalization))
         replace("VoiceLocalization", s.VoiceLocalization, d.VoiceLocalization);
     clamp("ShakingStrength", s.ShakingStrength, ShakingStrengthMin, ShakingStrengthMax);
@@ -188,9 +189,11 @@ void SettingsManager::ReplaceUnusableValues() {
         r.RefreshRate.denominator == 0)
         replace("Resolution", s.Resolution, d.Resolution);
     index("AntiAliasing", s.AntiAliasing, d.AntiAliasing, AntiAliasingChoices);
-    index("ScreenPercentage", s.ScreenPercentage, d.ScreenPercentage, static_cast<int>(ScreenPercentageScales.size()));
+    index("ScreenPercentage", s.ScreenPercentage, d.ScreenPercentage,
+          static_cast<int>(ScreenPercentageScales.size()));
     index("FrameRate", s.FrameRate, d.FrameRate, FrameRateChoices);
-    index("GraphicsQuality", s.GraphicsQuality, d.GraphicsQuality, RenderSettings::Current().QualityLevelCount());
+    index("GraphicsQuality", s.GraphicsQuality, d.GraphicsQuality,
+          RenderSettings::Current().QualityLevelCount());
     clamp("Brightness", s.Brightness, BrightnessMin, BrightnessMax);
 }
 

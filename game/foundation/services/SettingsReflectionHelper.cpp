@@ -49,7 +49,8 @@ std::vector<std::string> SettingsReflectionHelper::LoadSettings(GameSettings& se
                 return;
             }
             WarnUnusable(name, engine::serialize::ToPlainText(*stored),
-                         "the default " + engine::serialize::ToPlainText(engine::serialize::ToPlainJson(field)));
+                         "the default " +
+                             engine::serialize::ToPlainText(engine::serialize::ToPlainJson(field)));
             unusable.emplace_back(name);
         }
     });
@@ -58,7 +59,8 @@ std::vector<std::string> SettingsReflectionHelper::LoadSettings(GameSettings& se
     return unusable;
 }
 
-void SettingsReflectionHelper::WarnUnusable(std::string_view key, std::string_view stored, std::string_view used) {
+void SettingsReflectionHelper::WarnUnusable(std::string_view key, std::string_view stored,
+                                            std::string_view used) {
     engine::Log::Warning(
         engine::text::Format("The stored setting {0} ({1}) cannot be used; {2} is used", key, stored, used));
 }

@@ -137,7 +137,8 @@ TEST(ClipDecode, UnusableFilesAreRefusedWithTheReason) {
     cutData.resize(cutData.size() - 2); // the data chunk declares 4 bytes, 2 follow
     Bytes hugeData = MakeWav({1, 1, 16, false, false, {1, 2}});
     const std::size_t dataSize = hugeData.size() - 6;
-    for (int i = 0; i < 4; ++i) hugeData[dataSize + i] = 0xFF; // a size near 4 GiB
+    for (int i = 0; i < 4; ++i)
+        hugeData[dataSize + i] = 0xFF; // a size near 4 GiB
     Bytes cutFormat = MakeWav({});
     cutFormat.resize(12 + 8 + 10); // the format chunk declares 16 bytes, 10 follow
     const struct {

@@ -24,9 +24,12 @@ TEST(Log, LinesEscapeControlCharactersAndKeepPrintableText) {
     const Case cases[] = {
         {"forged line and terminal codes", "en\x1b[2J\n[Error] forged line", "",
          "[Warning] en\\x1B[2J\\x0A[Error] forged line"},
-        {"NUL, tab, carriage return, DEL", std::string("a\0b\tc\rd\x7f", 8), "", "[Warning] a\\x00b\\x09c\\x0Dd\\x7F"},
-        {"C1 controls as code points", "csi \xC2\x9B" "2J nel \xC2\x85 end \xC2\x9F", "",
-         "[Warning] csi \\x9B2J nel \\x85 end \\x9F"},
+        {"NUL, tab, carriage return, DEL", std::string("a\0b\tc\rd\x7f", 8), "",
+         "[Warning] a\\x00b\\x09c\\x0Dd\\x7F"},
+        {"C1 controls as code points",
+         "csi \xC2\x9B"
+         "2J nel \xC2\x85 end \xC2\x9F",
+         "", "[Warning] csi \\x9B2J nel \\x85 end \\x9F"},
         {"printable UTF-8 and invalid bytes untouched", "Назад \xC2\xA0 \xE2\x80\xAE \xff", "",
          "[Warning] Назад \xC2\xA0 \xE2\x80\xAE \xff"},
         {"the context is escaped too", "text", "Cat\nName", "[Warning] text (Cat\\x0AName)"},

@@ -51,12 +51,13 @@ TEST_F(PlatformUrlOpener, RefusesEverythingButWebAddresses) {
         "-https://example.org",
         "httpsx://example.org",
         "mailto:cat@example.org",
-        "https://example.org/\xC2\x9B" "2J",        // C1 control (CSI)
+        "https://example.org/\xC2\x9B"
+        "2J",                                      // C1 control (CSI)
         "https://example.org/\xE2\x80\xAEgnp.exe", // right-to-left override
         "https://example.org/\xE2\x81\xA6x",       // left-to-right isolate
-        "https://example.org/\xFF",                 // not UTF-8
-        "https://example.org/\xC0\xAF",             // overlong "/"
-        "https://example.org/\xE2\x80",             // cut short
+        "https://example.org/\xFF",                // not UTF-8
+        "https://example.org/\xC0\xAF",            // overlong "/"
+        "https://example.org/\xE2\x80",            // cut short
     };
     for (const std::string& url : refused) {
         SCOPED_TRACE(testing::PrintToString(url));
@@ -70,8 +71,8 @@ TEST_F(PlatformUrlOpener, RefusesEverythingButWebAddresses) {
 TEST_F(PlatformUrlOpener, PassesWebAddressesAsOneArgument) {
     const std::string allowed[] = {
         "https://example.org", "HTTP://example.org/a?b=c",
-        "hTtPs://example.org/a b;c|d$(x)&e", // shell characters stay inside the one argument
-        "https://example.org/кот\xC2\xA0дом",  // letters and a no-break space
+        "hTtPs://example.org/a b;c|d$(x)&e",  // shell characters stay inside the one argument
+        "https://example.org/кот\xC2\xA0дом", // letters and a no-break space
     };
     for (const std::string& url : allowed) {
         SCOPED_TRACE(url);

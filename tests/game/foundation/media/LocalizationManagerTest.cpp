@@ -107,8 +107,10 @@ TEST_F(LocalizationTest, ParserReadsRecordsAndReportsMalformedOnes) {
          "\"k\" = \"one\r\ntwo\";\r\n\r\n  broken\r\nrecord;\"m\" = \"x\";",
          {{"k", "one\ntwo"}, {"m", "x"}},
          {"text:4: Invalid line format: broken\nrecord (no \"=\" between a key and its text)"}},
-        {"a byte-order mark before the first key", "\xEF\xBB\xBF\"language_name\" = \"English\";",
-         {{"language_name", "English"}}, {}},
+        {"a byte-order mark before the first key",
+         "\xEF\xBB\xBF\"language_name\" = \"English\";",
+         {{"language_name", "English"}},
+         {}},
         {"a line break inside the quotes stays", "\"k\" = \"one\ntwo\";", {{"k", "one\ntwo"}}, {}},
         {"a semicolon cuts the text",
          "\"k\" = \"one; two\";",
@@ -243,8 +245,9 @@ TEST_F(LocalizationTest, FilesWithAByteOrderMarkOrADamagedRecordStillLoad) {
     world.Logs().Clear();
     Load("ru");
     EXPECT_EQ(Manager().GetLocalizedValue("play"), "Играть");
-    EXPECT_TRUE(world.Logs().Contains(LogLevel::Warning, "Text/Localization/ru.csv:3: Invalid line format: "
-                                                         "\"title\" \"Пещера\" (no \"=\" between a key and its text)"));
+    EXPECT_TRUE(world.Logs().Contains(LogLevel::Warning,
+                                      "Text/Localization/ru.csv:3: Invalid line format: "
+                                      "\"title\" \"Пещера\" (no \"=\" between a key and its text)"));
 }
 
 TEST_F(LocalizationTest, ASecondFileWithTheSameDisplayNameEndsTheList) {

@@ -149,9 +149,8 @@ TEST_F(SaveFileTest, AnEmptyFileIsAFirstLaunchWithAWarning) {
     Write(File("settings.data"), "");
     auto& save = Start();
     EXPECT_FALSE(save.HasKey(SaveFileType::System, "HasSettings"));
-    EXPECT_TRUE(world.Logs().Contains(
-        LogLevel::Warning,
-        "The save file " + File("settings.data").string() + " is empty; it is read as a first launch"));
+    EXPECT_TRUE(world.Logs().Contains(LogLevel::Warning, "The save file " + File("settings.data").string() +
+                                                             " is empty; it is read as a first launch"));
     EXPECT_FALSE(world.Logs().ContainsFragment(LogLevel::Error, "Failed to load"));
 
     save.SaveData(SaveFileType::System, "HasSettings", true);

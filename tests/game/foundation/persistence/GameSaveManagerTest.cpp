@@ -5,8 +5,8 @@
 #include "game/foundation/persistence/EncryptionUtility.h"
 #include "game/foundation/persistence/GameSaveManager.h"
 
-#include "engine/toolkit/Action.h"
 #include "SaveStoreFixture.h"
+#include "engine/toolkit/Action.h"
 
 #include <gtest/gtest.h>
 

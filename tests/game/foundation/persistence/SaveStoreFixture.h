@@ -44,7 +44,9 @@ protected:
         text << in.rdbuf();
         return text.str();
     }
-    static void Write(const fs::path& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+    static void Write(const fs::path& path, const std::string& text) {
+        std::ofstream(path, std::ios::binary) << text;
+    }
 
     engine::testing::TestWorld world;
 };

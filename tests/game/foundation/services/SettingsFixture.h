@@ -3,7 +3,6 @@
 // the game does, a recording screen, and the settings file's wire form built from the cipher
 // library alone.
 
-#include "game/foundation/services/SettingsManager.h"
 #include "engine/assets/Assets.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/input/ActionAsset.h"
@@ -22,6 +21,7 @@
 #include "game/foundation/persistence/EncryptionUtility.h"
 #include "game/foundation/persistence/GameSaveManager.h"
 #include "game/foundation/services/InputManager.h"
+#include "game/foundation/services/SettingsManager.h"
 
 #include <gtest/gtest.h>
 #include <openssl/evp.h>

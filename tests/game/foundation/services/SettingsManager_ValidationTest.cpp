@@ -58,14 +58,20 @@ TEST_F(SettingsTest, StoredValuesTheGameCannotUseAreReplacedAndWrittenBackAtTheN
         {"VoiceLocalization", R"("../../ru")", R"("en")",
          Line("VoiceLocalization", R"("../../ru")", R"(the default "en")")},
         // A resolution is taken whole or not at all.
-        {"Resolution", R"({"ScreenMode":3,"RefreshRate":{"numerator":60,"denominator":0},"width":800,"height":600})",
+        {"Resolution",
+         R"({"ScreenMode":3,"RefreshRate":{"numerator":60,"denominator":0},"width":800,"height":600})",
          resolution,
-         Line("Resolution", R"({"ScreenMode":3,"RefreshRate":{"numerator":60,"denominator":0,"value":0.0},"width":800,"height":600})",
-              "the default " + resolution)},
-        {"Resolution", R"({"ScreenMode":7,"RefreshRate":{"numerator":60,"denominator":1},"width":800,"height":600})",
+         Line(
+             "Resolution",
+             R"({"ScreenMode":3,"RefreshRate":{"numerator":60,"denominator":0,"value":0.0},"width":800,"height":600})",
+             "the default " + resolution)},
+        {"Resolution",
+         R"({"ScreenMode":7,"RefreshRate":{"numerator":60,"denominator":1},"width":800,"height":600})",
          resolution,
-         Line("Resolution", R"({"ScreenMode":7,"RefreshRate":{"numerator":60,"denominator":1,"value":60.0},"width":800,"height":600})",
-              "the default " + resolution)},
+         Line(
+             "Resolution",
+             R"({"ScreenMode":7,"RefreshRate":{"numerator":60,"denominator":1,"value":60.0},"width":800,"height":600})",
+             "the default " + resolution)},
         // A key of the wrong kind gives that field's default, not the type's zero.
         {"Vsync", R"("yes")", "true", Line("Vsync", R"("yes")", "the default true")},
         {"CameraTracking", "0", "true", Line("CameraTracking", "0", "the default true")},
