@@ -16,7 +16,8 @@ namespace engine::render {
 namespace {
 
 std::shared_ptr<Asset> LoadMaterial(const AssetSource& source) {
-    const std::string label = serialize::ContentFiles(Assets::ContentRoot()).Label("assets/" + source.address);
+    const std::string label =
+        serialize::ContentFiles(Assets::ContentRoot()).Label("assets/" + source.address);
     const auto document = serialize::Json::parse(source.bytes.begin(), source.bytes.end(), nullptr, false);
     if (document.is_discarded() || !document.is_object())
         throw std::runtime_error(label + ": a material file is one JSON object");

@@ -35,7 +35,7 @@ public:
 
 private:
     mutable std::shared_ptr<Mesh> _mesh;
-    mutable bool _resolved = false; // the primitive was looked up, or code chose the mesh
+    mutable bool _resolved = false;       // the primitive was looked up, or code chose the mesh
     mutable std::shared_ptr<void> _model; // a use of the model that modelMesh names
 };
 

@@ -17,22 +17,31 @@ constexpr std::size_t MaxElements = std::size_t{1} << 24;
 std::size_t ComponentSize(int componentType) {
     switch (componentType) {
     case TINYGLTF_COMPONENT_TYPE_BYTE:
-    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE: return 1;
+    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE:
+        return 1;
     case TINYGLTF_COMPONENT_TYPE_SHORT:
-    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT: return 2;
+    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT:
+        return 2;
     case TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT:
-    case TINYGLTF_COMPONENT_TYPE_FLOAT: return 4;
-    default: return 0;
+    case TINYGLTF_COMPONENT_TYPE_FLOAT:
+        return 4;
+    default:
+        return 0;
     }
 }
 
 int ComponentsOf(int type) {
     switch (type) {
-    case TINYGLTF_TYPE_SCALAR: return 1;
-    case TINYGLTF_TYPE_VEC2: return 2;
-    case TINYGLTF_TYPE_VEC3: return 3;
-    case TINYGLTF_TYPE_VEC4: return 4;
-    default: return 0;
+    case TINYGLTF_TYPE_SCALAR:
+        return 1;
+    case TINYGLTF_TYPE_VEC2:
+        return 2;
+    case TINYGLTF_TYPE_VEC3:
+        return 3;
+    case TINYGLTF_TYPE_VEC4:
+        return 4;
+    default:
+        return 0;
     }
 }
 
@@ -45,9 +54,12 @@ template <class T> T ReadAt(const std::uint8_t* at) {
 // A component as a float; normalised integers map to [0, 1] or [-1, 1] as glTF defines.
 float ComponentValue(const std::uint8_t* at, int componentType) {
     switch (componentType) {
-    case TINYGLTF_COMPONENT_TYPE_FLOAT: return ReadAt<float>(at);
-    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE: return static_cast<float>(*at) / 255.0f;
-    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT: return static_cast<float>(ReadAt<std::uint16_t>(at)) / 65535.0f;
+    case TINYGLTF_COMPONENT_TYPE_FLOAT:
+        return ReadAt<float>(at);
+    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE:
+        return static_cast<float>(*at) / 255.0f;
+    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT:
+        return static_cast<float>(ReadAt<std::uint16_t>(at)) / 65535.0f;
     case TINYGLTF_COMPONENT_TYPE_BYTE: {
         const float v = static_cast<float>(static_cast<std::int8_t>(*at)) / 127.0f;
         return v < -1.0f ? -1.0f : v;

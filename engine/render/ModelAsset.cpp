@@ -13,11 +13,13 @@ namespace {
 // Models join the asset system at start-up: the catalog kind and the class that scene fields
 // ({"$asset": "Models/Cat.glb"}) resolve to.
 [[maybe_unused]] const bool registered = [] {
-    AssetKinds::Register(std::string(ModelAsset::KindName), [](const AssetSource& source) -> std::shared_ptr<Asset> {
-        // Error lines name the file as the scene loader names its files.
-        const std::string label = serialize::ContentFiles(Assets::ContentRoot()).Label("assets/" + source.address);
-        return std::make_shared<ModelAsset>(ImportModel(source.bytes, label));
-    });
+    AssetKinds::Register(
+        std::string(ModelAsset::KindName), [](const AssetSource& source) -> std::shared_ptr<Asset> {
+            // Error lines name the file as the scene loader names its files.
+            const std::string label =
+                serialize::ContentFiles(Assets::ContentRoot()).Label("assets/" + source.address);
+            return std::make_shared<ModelAsset>(ImportModel(source.bytes, label));
+        });
     RegisterAssetClass<ModelAsset>();
     return true;
 }();
@@ -42,7 +44,8 @@ std::shared_ptr<Material> ModelAsset::FindMaterial(std::string_view name) const 
     return nullptr;
 }
 
-std::shared_ptr<Mesh> ModelAsset::MeshAt(std::string_view reference, std::shared_ptr<void>& hold, std::string& error) {
+std::shared_ptr<Mesh> ModelAsset::MeshAt(std::string_view reference, std::shared_ptr<void>& hold,
+                                         std::string& error) {
     const std::size_t mark = reference.find('#');
     if (mark == std::string_view::npos || mark + 1 == reference.size()) {
         error = "'" + std::string(reference) + "' does not name a mesh as \"address#mesh\"";

@@ -80,7 +80,8 @@ public:
 
     // The mesh a reference "Models/Cat.glb#Body" names, loaded now; `hold` keeps a use of the
     // model until it is reset. Null with the reason in `error` when the model or mesh is missing.
-    static std::shared_ptr<Mesh> MeshAt(std::string_view reference, std::shared_ptr<void>& hold, std::string& error);
+    static std::shared_ptr<Mesh> MeshAt(std::string_view reference, std::shared_ptr<void>& hold,
+                                        std::string& error);
 
 private:
     ModelData _data;

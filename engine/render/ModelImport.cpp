@@ -30,8 +30,8 @@ void CheckPictureViews(std::span<const std::uint8_t> bytes) {
         throw std::runtime_error("not a glTF binary file");
     const std::size_t jsonLength = Word(bytes, 12);
     if (jsonLength > bytes.size() - 20) throw std::runtime_error("truncated: the JSON chunk is cut short");
-    const auto json = nlohmann::json::parse(bytes.begin() + 20, bytes.begin() + 20 + static_cast<std::ptrdiff_t>(jsonLength),
-                                            nullptr, false);
+    const auto json = nlohmann::json::parse(
+        bytes.begin() + 20, bytes.begin() + 20 + static_cast<std::ptrdiff_t>(jsonLength), nullptr, false);
     if (!json.is_object() || !json.contains("images")) return; // tinygltf reports the rest
     const auto& images = json["images"];
     if (!images.is_array()) return;
@@ -76,13 +76,13 @@ tinygltf::FsCallbacks NoFiles() {
     // Said to exist, so that the read below gives our reason instead of "not found".
     callbacks.FileExists = [](const std::string&, void*) { return true; };
     callbacks.ExpandFilePath = [](const std::string& path, void*) { return path; };
-    callbacks.ReadWholeFile = [](std::vector<unsigned char>*, std::string* err, const std::string& path, void*) {
+    callbacks.ReadWholeFile = [](std::vector<unsigned char>*, std::string* err, const std::string& path,
+                                 void*) {
         if (err) *err += "refers to the outside file '" + path + "'; models keep everything in one .glb";
         return false;
     };
-    callbacks.WriteWholeFile = [](std::string*, const std::string&, const std::vector<unsigned char>&, void*) {
-        return false;
-    };
+    callbacks.WriteWholeFile = [](std::string*, const std::string&, const std::vector<unsigned char>&,
+                                  void*) { return false; };
     return callbacks;
 }
 
@@ -108,14 +108,16 @@ void NoteIgnored(const tinygltf::Model& file, std::set<std::string>& ignored) {
 
 ModelData ImportModel(std::span<const std::uint8_t> bytes, const std::string& label) {
     try {
-        if (bytes.size() > std::numeric_limits<unsigned int>::max()) throw std::runtime_error("the file is too large");
+        if (bytes.size() > std::numeric_limits<unsigned int>::max())
+            throw std::runtime_error("the file is too large");
         CheckPictureViews(bytes);
         tinygltf::TinyGLTF parser;
         parser.SetImageLoader(&KeepPictureBytes, nullptr);
         parser.SetFsCallbacks(NoFiles());
         tinygltf::Model file;
         std::string error, warning;
-        if (!parser.LoadBinaryFromMemory(&file, &error, &warning, bytes.data(), static_cast<unsigned int>(bytes.size())))
+        if (!parser.LoadBinaryFromMemory(&file, &error, &warning, bytes.data(),
+                                         static_cast<unsigned int>(bytes.size())))
             throw std::runtime_error(OneLine(error.empty() ? "unreadable" : error));
 
         std::set<std::string> ignored;

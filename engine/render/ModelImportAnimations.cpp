@@ -49,7 +49,8 @@ Curve CurveOf(const std::vector<float>& times, const std::vector<float>& values,
 }
 
 void AddCurves(animation::AnimationClip& clip, const std::string& path, const char* property,
-               const std::vector<float>& times, const std::vector<std::vector<float>>& components, bool step) {
+               const std::vector<float>& times, const std::vector<std::vector<float>>& components,
+               bool step) {
     static const char* const Axes[] = {".x", ".y", ".z"};
     for (std::size_t c = 0; c < components.size(); ++c) {
         animation::AnimationCurveBinding binding;
@@ -63,7 +64,9 @@ void AddCurves(animation::AnimationClip& clip, const std::string& path, const ch
 // Euler angles closest to the previous ones, so a curve never spins the long way round.
 Vector3 Unwrapped(Vector3 euler, const Vector3* previous) {
     if (!previous) return euler;
-    const auto near = [](float angle, float to) { return angle + 360.0f * std::round((to - angle) / 360.0f); };
+    const auto near = [](float angle, float to) {
+        return angle + 360.0f * std::round((to - angle) / 360.0f);
+    };
     return {near(euler.x, previous->x), near(euler.y, previous->y), near(euler.z, previous->z)};
 }
 
@@ -140,7 +143,8 @@ void ImportChannel(const tinygltf::Animation& animation, const tinygltf::Animati
         ignored.insert("animated " + property);
         return;
     }
-    const std::vector<float> values = reader.Floats(sampler.output, static_cast<int>(perKey), what + " values");
+    const std::vector<float> values =
+        reader.Floats(sampler.output, static_cast<int>(perKey), what + " values");
     const std::size_t outputs = values.size() / perKey;
     if (property == "weights") {
         const std::size_t shapes =
@@ -163,8 +167,8 @@ void ImportChannel(const tinygltf::Animation& animation, const tinygltf::Animati
         return;
     }
     if (outputs != times.size())
-        throw std::runtime_error(what + ": " + std::to_string(outputs) + " values for " + std::to_string(times.size()) +
-                                 " keys");
+        throw std::runtime_error(what + ": " + std::to_string(outputs) + " values for " +
+                                 std::to_string(times.size()) + " keys");
     if (property == "rotation")
         AddRotation(clip, path, times, values, step);
     else
@@ -174,8 +178,8 @@ void ImportChannel(const tinygltf::Animation& animation, const tinygltf::Animati
 
 } // namespace
 
-void ImportAnimations(const tinygltf::Model& file, const AccessorReader& reader, std::set<std::string>& ignored,
-                      ModelData& out) {
+void ImportAnimations(const tinygltf::Model& file, const AccessorReader& reader,
+                      std::set<std::string>& ignored, ModelData& out) {
     for (std::size_t a = 0; a < file.animations.size(); ++a) {
         const tinygltf::Animation& animation = file.animations[a];
         ModelClip clip;

@@ -55,7 +55,8 @@ public:
         if (auto found = _decoded.find(source); found != _decoded.end()) return found->second;
         const tinygltf::Image& image = _file.images[static_cast<std::size_t>(source)];
         AssetSource picture;
-        picture.address = picture.name = image.name.empty() ? "picture " + std::to_string(source) : image.name;
+        picture.address = picture.name =
+            image.name.empty() ? "picture " + std::to_string(source) : image.name;
         picture.kind = TextureAsset::KindName;
         picture.bytes.assign(image.image.begin(), image.image.end());
         if (picture.bytes.empty() && image.bufferView >= 0) {
@@ -83,8 +84,8 @@ private:
 
 } // namespace
 
-void ImportMaterials(const tinygltf::Model& file, const AccessorReader& reader, std::set<std::string>& ignored,
-                     ModelData& out) {
+void ImportMaterials(const tinygltf::Model& file, const AccessorReader& reader,
+                     std::set<std::string>& ignored, ModelData& out) {
     static const int OutlineColor = Material::PropertyId("_OutlineColor");
     static const int OutlineWidth = Material::PropertyId("_OutlineWidth");
     Pictures pictures(file, reader);

@@ -52,8 +52,9 @@ public:
             if (!IsRead(attribute)) {
                 _ignored.insert("vertex attribute " + attribute);
             } else if (_reader.Count(accessor) != count) {
-                throw std::runtime_error(what + ": " + attribute + " has " + std::to_string(_reader.Count(accessor)) +
-                                         " elements for " + std::to_string(count) + " positions");
+                throw std::runtime_error(what + ": " + attribute + " has " +
+                                         std::to_string(_reader.Count(accessor)) + " elements for " +
+                                         std::to_string(count) + " positions");
             }
         }
         AppendPoints(_reader.Floats(positionAccessor, 3, what + " POSITION"), _positions);
@@ -85,14 +86,15 @@ public:
                 indices[i] = static_cast<std::uint32_t>(i);
         }
         if (indices.size() % 3 != 0)
-            throw std::runtime_error(what + ": " + std::to_string(indices.size()) + " indices do not make triangles");
+            throw std::runtime_error(what + ": " + std::to_string(indices.size()) +
+                                     " indices do not make triangles");
         std::vector<std::uint32_t> triangles;
         triangles.reserve(indices.size());
         for (std::size_t i = 0; i < indices.size(); i += 3) {
             for (std::size_t k = 0; k < 3; ++k)
                 if (indices[i + k] >= count)
-                    throw std::runtime_error(what + ": index " + std::to_string(indices[i + k]) + " past its " +
-                                             std::to_string(count) + " vertices");
+                    throw std::runtime_error(what + ": index " + std::to_string(indices[i + k]) +
+                                             " past its " + std::to_string(count) + " vertices");
             // The mirrored axis turns the winding around.
             const auto at = static_cast<std::uint32_t>(base);
             triangles.insert(triangles.end(), {at + indices[i], at + indices[i + 2], at + indices[i + 1]});
@@ -124,7 +126,8 @@ public:
             shape.positionDeltas = std::move(_targets[t].positions);
             if (_anyTargetNormals) shape.normalDeltas = std::move(_targets[t].normals);
             out.blendShapes.push_back(std::move(shape));
-            out.weights.push_back(t < source.weights.size() ? static_cast<float>(source.weights[t] * 100.0) : 0.0f);
+            out.weights.push_back(t < source.weights.size() ? static_cast<float>(source.weights[t] * 100.0)
+                                                            : 0.0f);
         }
         return out;
     }
@@ -151,8 +154,9 @@ private:
                 if (attribute != "POSITION" && attribute != "NORMAL")
                     _ignored.insert("morph target attribute " + attribute);
                 else if (_reader.Count(accessor) != count)
-                    throw std::runtime_error(target + ": " + attribute + " has " + std::to_string(_reader.Count(accessor)) +
-                                             " elements for " + std::to_string(count) + " vertices");
+                    throw std::runtime_error(target + ": " + attribute + " has " +
+                                             std::to_string(_reader.Count(accessor)) + " elements for " +
+                                             std::to_string(count) + " vertices");
             }
             const int positions = AttributeOf(attributes, "POSITION");
             const int normals = AttributeOf(attributes, "NORMAL");

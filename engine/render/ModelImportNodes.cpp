@@ -106,12 +106,15 @@ void ImportNodes(const tinygltf::Model& file, ModelData& out) {
         node.rotation = EngineRotation(q[0], q[1], q[2], q[3]);
         node.scale = Vector3(s[0], s[1], s[2]);
         node.mesh = source.mesh;
-        if (node.mesh < -1) throw std::runtime_error("node " + std::to_string(i) + " names mesh " + std::to_string(node.mesh));
+        if (node.mesh < -1)
+            throw std::runtime_error("node " + std::to_string(i) + " names mesh " +
+                                     std::to_string(node.mesh));
         for (double weight : source.weights)
             node.weights.push_back(static_cast<float>(weight * 100.0));
         for (int child : source.children) {
             if (child < 0 || static_cast<std::size_t>(child) >= count)
-                throw std::runtime_error("node " + std::to_string(i) + " has no child " + std::to_string(child));
+                throw std::runtime_error("node " + std::to_string(i) + " has no child " +
+                                         std::to_string(child));
             ModelNode& below = out.nodes[static_cast<std::size_t>(child)];
             if (below.parent != -1 || static_cast<std::size_t>(child) == i)
                 throw std::runtime_error("node " + std::to_string(child) + " has more than one parent");
@@ -123,12 +126,14 @@ void ImportNodes(const tinygltf::Model& file, ModelData& out) {
     for (std::size_t i = 0; i < count; ++i) {
         std::size_t steps = 0;
         for (int up = out.nodes[i].parent; up != -1; up = out.nodes[static_cast<std::size_t>(up)].parent)
-            if (++steps > count) throw std::runtime_error("node " + std::to_string(i) + " is its own ancestor");
+            if (++steps > count)
+                throw std::runtime_error("node " + std::to_string(i) + " is its own ancestor");
     }
     if (!file.scenes.empty()) {
-        const std::size_t scene = file.defaultScene >= 0 && static_cast<std::size_t>(file.defaultScene) < file.scenes.size()
-                                      ? static_cast<std::size_t>(file.defaultScene)
-                                      : 0;
+        const std::size_t scene =
+            file.defaultScene >= 0 && static_cast<std::size_t>(file.defaultScene) < file.scenes.size()
+                ? static_cast<std::size_t>(file.defaultScene)
+                : 0;
         for (int root : file.scenes[scene].nodes) {
             if (root < 0 || static_cast<std::size_t>(root) >= count)
                 throw std::runtime_error("the scene has no node " + std::to_string(root));

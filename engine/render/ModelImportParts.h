@@ -24,13 +24,13 @@ inline Quaternion EngineRotation(float x, float y, float z, float w) {
 // The nodes, checked to form a forest, and the roots of the file's scene.
 void ImportNodes(const tinygltf::Model& file, ModelData& out);
 // The materials, one per file material (pictures decoded through the texture loader).
-void ImportMaterials(const tinygltf::Model& file, const AccessorReader& reader, std::set<std::string>& ignored,
-                     ModelData& out);
+void ImportMaterials(const tinygltf::Model& file, const AccessorReader& reader,
+                     std::set<std::string>& ignored, ModelData& out);
 // The meshes; a primitive without material gets a shared default material appended to out.materials.
 void ImportMeshes(const tinygltf::Model& file, const AccessorReader& reader, std::set<std::string>& ignored,
                   ModelData& out);
 // The animations as clips whose curves name nodes by path below the model's holder.
-void ImportAnimations(const tinygltf::Model& file, const AccessorReader& reader, std::set<std::string>& ignored,
-                      ModelData& out);
+void ImportAnimations(const tinygltf::Model& file, const AccessorReader& reader,
+                      std::set<std::string>& ignored, ModelData& out);
 
 } // namespace engine::render::gltf

@@ -1,9 +1,9 @@
+#include "engine/render/ModelAsset.h"
 #include "engine/assets/ContentAssets.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/BlendShapeRenderer.h"
 #include "engine/render/MaterialAsset.h"
 #include "engine/render/MeshHolder.h"
-#include "engine/render/ModelAsset.h"
 #include "engine/render/ModelInstance.h"
 #include "engine/serialize/SceneLoader.h"
 #include "engine/testing/TestWorld.h"
@@ -137,9 +137,11 @@ TEST_F(ModelAssetTest, AMeshHolderNamesOneMeshOfAModel) {
     const Case cases[] = {
         {"Models/Cat.glb#Body", ""},
         {"Models/Cat.glb#Tail", "MeshHolder: model mesh 'Models/Cat.glb#Tail': the model has no mesh 'Tail'"},
-        {"Models/Cat.glb", "MeshHolder: model mesh 'Models/Cat.glb': 'Models/Cat.glb' does not name a mesh as "
-                           "\"address#mesh\""},
-        {"Models/Dog.glb#Body", "MeshHolder: model mesh 'Models/Dog.glb#Body': No asset at address \"Models/Dog.glb\""},
+        {"Models/Cat.glb",
+         "MeshHolder: model mesh 'Models/Cat.glb': 'Models/Cat.glb' does not name a mesh as "
+         "\"address#mesh\""},
+        {"Models/Dog.glb#Body",
+         "MeshHolder: model mesh 'Models/Dog.glb#Body': No asset at address \"Models/Dog.glb\""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.reference);
@@ -192,7 +194,8 @@ TEST_F(ModelAssetTest, AFaultyMaterialFileFailsItsLoadWithTheFileAndPath) {
         const char* reason;
     };
     const Case cases[] = {
-        {R"({"colour": [1, 0, 0]})", "/colour: unknown field 'colour' of 'Engine.Render.MaterialDescription'"},
+        {R"({"colour": [1, 0, 0]})",
+         "/colour: unknown field 'colour' of 'Engine.Render.MaterialDescription'"},
         {R"({"texture": "Textures/Missing.png"})", "/texture: No asset at address \"Textures/Missing.png\""},
         {R"([1])", "a material file is one JSON object"},
     };

@@ -29,7 +29,8 @@ inline std::vector<std::uint8_t> TwoByTwoPng() {
     stbi_write_png_to_func(
         [](void* context, void* data, int size) {
             auto* bytes = static_cast<std::vector<std::uint8_t>*>(context);
-            bytes->insert(bytes->end(), static_cast<std::uint8_t*>(data), static_cast<std::uint8_t*>(data) + size);
+            bytes->insert(bytes->end(), static_cast<std::uint8_t*>(data),
+                          static_cast<std::uint8_t*>(data) + size);
         },
         &out, 2, 2, 4, pixels, 8);
     return out;
@@ -60,13 +61,14 @@ public:
     // A float accessor of `type` (TINYGLTF_TYPE_VEC3, ...) over its own buffer view.
     int Floats(const std::vector<float>& values, int type) {
         const int components = type == TINYGLTF_TYPE_SCALAR ? 1 : type;
-        return Accessor(values.data(), values.size() * sizeof(float), values.size() / static_cast<std::size_t>(components),
-                        TINYGLTF_COMPONENT_TYPE_FLOAT, type);
+        return Accessor(values.data(), values.size() * sizeof(float),
+                        values.size() / static_cast<std::size_t>(components), TINYGLTF_COMPONENT_TYPE_FLOAT,
+                        type);
     }
     // An index accessor of 16-bit values.
     int Indices(const std::vector<std::uint16_t>& values) {
-        return Accessor(values.data(), values.size() * 2, values.size(), TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT,
-                        TINYGLTF_TYPE_SCALAR);
+        return Accessor(values.data(), values.size() * 2, values.size(),
+                        TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT, TINYGLTF_TYPE_SCALAR);
     }
     // A buffer view holding raw bytes (embedded pictures).
     int View(const void* data, std::size_t size) {
@@ -190,7 +192,8 @@ inline GlbBuilder CatFixture(const std::vector<std::uint8_t>& png) {
     triangle.mode = TINYGLTF_MODE_TRIANGLES;
     std::map<std::string, int> breatheTriangle{
         {"POSITION", b.Floats({0.5f, 0, 0, 0, 0, 0, 0, 0, 0}, TINYGLTF_TYPE_VEC3)}};
-    std::map<std::string, int> bellyTriangle{{"POSITION", b.Floats({0, 0, 0, 0, 0, 0, 0, 0, 0}, TINYGLTF_TYPE_VEC3)}};
+    std::map<std::string, int> bellyTriangle{
+        {"POSITION", b.Floats({0, 0, 0, 0, 0, 0, 0, 0, 0}, TINYGLTF_TYPE_VEC3)}};
     triangle.targets = {breatheTriangle, bellyTriangle};
 
     tinygltf::Mesh body;

@@ -48,7 +48,8 @@ TEST(ModelImportTest, NodesKeepNamesParentsAndMirroredTransforms) {
     GlbBuilder builder = CatFixture(TwoByTwoPng());
     // A node given by a matrix: 90 degrees about the file's +Y, scaled by 2, moved to (1, 2, 3).
     const int placed = builder.Node("Placed", 0);
-    builder.model.nodes[static_cast<std::size_t>(placed)].matrix = {0, 0, -2, 0, 0, 2, 0, 0, 2, 0, 0, 0, 1, 2, 3, 1};
+    builder.model.nodes[static_cast<std::size_t>(placed)].matrix = {0, 0, -2, 0, 0, 2, 0, 0,
+                                                                    2, 0, 0,  0, 1, 2, 3, 1};
     const ModelData model = Import(builder);
 
     ASSERT_EQ(model.nodes.size(), 6u);
@@ -94,7 +95,8 @@ TEST(ModelImportTest, PrimitivesBecomeSubmeshesOfOneMirroredMesh) {
     for (int s = 0; s < body.SubmeshCount(); ++s) {
         const auto& t = body.Triangles(s);
         for (std::size_t i = 0; i < t.size(); i += 3) {
-            const Vector3 a = body.Vertices()[t[i]], b = body.Vertices()[t[i + 1]], c = body.Vertices()[t[i + 2]];
+            const Vector3 a = body.Vertices()[t[i]], b = body.Vertices()[t[i + 1]],
+                          c = body.Vertices()[t[i + 2]];
             EXPECT_GT(Vector3::Dot(Vector3::Cross(b - a, c - a), body.Normals()[t[i]]), 0.0f);
         }
     }
@@ -185,7 +187,8 @@ TEST(ModelImportTest, AnimationsBecomeClipsOverNodePaths) {
     EXPECT_FLOAT_EQ(clip.Length(), 1.0f);
     const auto curve = [&](const std::string& path, const std::string& property, int index = 0) {
         for (const auto& binding : clip.curves)
-            if (binding.path == path && binding.property == property && binding.index == index) return binding.curve;
+            if (binding.path == path && binding.property == property && binding.index == index)
+                return binding.curve;
         ADD_FAILURE() << "no curve " << path << " " << property << " " << index;
         return engine::Curve();
     };
@@ -240,46 +243,55 @@ TEST(ModelImportTest, ADamagedFileFailsWithOneReasonNamingIt) {
         std::function<void(GlbBuilder&)> damage;
         std::string reason; // the whole text after the label; empty: tinygltf's own words
     };
-    const auto primitive = [](GlbBuilder& b) -> tinygltf::Primitive& { return b.model.meshes[0].primitives[0]; };
+    const auto primitive = [](GlbBuilder& b) -> tinygltf::Primitive& {
+        return b.model.meshes[0].primitives[0];
+    };
     const Case cases[] = {
         {"index past the vertices",
-         [&](GlbBuilder& b) { primitive(b).indices = b.Indices({0, 1, 9}); },
+         [&](GlbBuilder& b) {
+             primitive(b).indices = b.Indices({0, 1, 9});
+         },
          "mesh 'Body' primitive 0: index 9 past its 4 vertices"},
         {"indices that make no triangles",
-         [&](GlbBuilder& b) { primitive(b).indices = b.Indices({0, 1}); },
+         [&](GlbBuilder& b) {
+             primitive(b).indices = b.Indices({0, 1});
+         },
          "mesh 'Body' primitive 0: 2 indices do not make triangles"},
-        {"elements past their view",
-         [](GlbBuilder& b) { b.model.accessors[0].byteOffset = 40; },
+        {"elements past their view", [](GlbBuilder& b) { b.model.accessors[0].byteOffset = 40; },
          "mesh 'Body' primitive 0 POSITION: its 4 elements reach past the buffer view"},
-        {"a view past its buffer",
-         [](GlbBuilder& b) { b.model.bufferViews[1].byteLength += 4000; },
+        {"a view past its buffer", [](GlbBuilder& b) { b.model.bufferViews[1].byteLength += 4000; },
          "mesh 'Body' primitive 0 POSITION: buffer view 1 reaches past its buffer"},
-        {"a stride shorter than an element",
-         [](GlbBuilder& b) { b.model.bufferViews[1].byteStride = 8; },
-         "mesh 'Body' primitive 0 POSITION: the buffer view's stride 8 is shorter than an element (12 bytes)"},
+        {"a stride shorter than an element", [](GlbBuilder& b) { b.model.bufferViews[1].byteStride = 8; },
+         "mesh 'Body' primitive 0 POSITION: the buffer view's stride 8 is shorter than an element (12 "
+         "bytes)"},
         {"attributes of different counts",
-         [&](GlbBuilder& b) { primitive(b).attributes["NORMAL"] = b.Floats({0, 0, 1}, TINYGLTF_TYPE_VEC3); },
+         [&](GlbBuilder& b) {
+             primitive(b).attributes["NORMAL"] = b.Floats({0, 0, 1}, TINYGLTF_TYPE_VEC3);
+         },
          "mesh 'Body' primitive 0: NORMAL has 1 elements for 4 positions"},
-        {"a missing material",
-         [&](GlbBuilder& b) { primitive(b).material = 7; }, "mesh 'Body' primitive 0: no material 7"},
+        {"a missing material", [&](GlbBuilder& b) { primitive(b).material = 7; },
+         "mesh 'Body' primitive 0: no material 7"},
         {"morph targets differing between primitives",
          [](GlbBuilder& b) { b.model.meshes[0].primitives[1].targets.pop_back(); },
          "mesh 'Body' primitive 1: 1 morph targets where the mesh's first primitive has 2"},
-        {"a node loop", [](GlbBuilder& b) { b.model.nodes[3].children.push_back(0); }, "node 0 is its own ancestor"},
+        {"a node loop", [](GlbBuilder& b) { b.model.nodes[3].children.push_back(0); },
+         "node 0 is its own ancestor"},
         {"a node with two parents", [](GlbBuilder& b) { b.model.nodes[1].children.push_back(3); },
          "node 3 has more than one parent"},
         {"a picture past its buffer", [](GlbBuilder& b) { b.model.bufferViews[0].byteLength = 1u << 20; },
          "image 0: its buffer view reaches past its buffer"},
         {"a picture that is no picture",
-         [](GlbBuilder& b) {
-             b.model.images[0].bufferView = b.View("not a png", 9);
-         },
+         [](GlbBuilder& b) { b.model.images[0].bufferView = b.View("not a png", 9); },
          "picture 0: cannot decode the picture (unknown image type)"},
         {"key times that do not rise",
-         [&](GlbBuilder& b) { b.model.animations[0].samplers[0].input = b.Floats({1, 0}, TINYGLTF_TYPE_SCALAR); },
+         [&](GlbBuilder& b) {
+             b.model.animations[0].samplers[0].input = b.Floats({1, 0}, TINYGLTF_TYPE_SCALAR);
+         },
          "animation 'Idle' channel 0: its key times do not rise"},
         {"weights that do not fit the shapes",
-         [&](GlbBuilder& b) { b.model.animations[0].samplers[2].output = b.Floats({0, 1, 1}, TINYGLTF_TYPE_SCALAR); },
+         [&](GlbBuilder& b) {
+             b.model.animations[0].samplers[2].output = b.Floats({0, 1, 1}, TINYGLTF_TYPE_SCALAR);
+         },
          "animation 'Idle' channel 2: 3 weights for 2 keys of 2 blend shapes"},
     };
     for (const Case& c : cases) {
