@@ -76,7 +76,8 @@ engine::AssetRef<engine::TemplateAsset> Template(const char* address, const char
 // A running path: initial path built, the cat at block `catZ`.
 struct RunPath {
     engine::World world{std::make_unique<engine::HeadlessBackend>(1.0 / 60.0)};
-    engine::serialize::SceneLoader loader{world, engine::serialize::ContentFiles(std::filesystem::temp_directory_path())};
+    engine::serialize::SceneLoader loader{
+        world, engine::serialize::ContentFiles(std::filesystem::temp_directory_path())};
     PathController* controller = nullptr;
     BenchCat* cat = nullptr;
 
@@ -87,7 +88,8 @@ struct RunPath {
         controller = &path.Attach<PathController>();
         controller->directionalLight = &light;
         auto& system = path.Attach<PathSystem>();
-        system.objectTemplate = Template("Block.json", R"({"components": [{"$type": "Engine.Render.MeshHolder"},
+        system.objectTemplate =
+            Template("Block.json", R"({"components": [{"$type": "Engine.Render.MeshHolder"},
                                                           {"$type": "Engine.Render.ModelRenderer"}]})");
         system.particleEffectObject = Template("Effect.json", R"({"components": [
             {"$type": "Engine.Render.ParticleSystem"}, {"$type": "Objects.Cave.Logic.ParticleEffectController"}]})");

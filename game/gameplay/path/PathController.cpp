@@ -90,7 +90,8 @@ void PathController::OnPlayerUpdated(Shared::Objects::Player::BasePlayerControll
 
 engine::Routine PathController::InitializePathAsync(bool rebuild) {
     co_await ClearAllAsync();
-    if (auto* light = directionalLight.Get(); light && _pathSystem) light->color = _pathSystem->GetCurrentColor();
+    if (auto* light = directionalLight.Get(); light && _pathSystem)
+        light->color = _pathSystem->GetCurrentColor();
     co_await BuildInitialPathAsync(rebuild);
 }
 
@@ -176,7 +177,8 @@ void PathController::ReturnPlatformToPool(const PathPlatformData& platform) {
     if (!block) return;
     // A sinking platform keeps its lane and block, so its current position gives its cell.
     _platformCache.erase(GetGridKey(block->GetTransform().Position()));
-    if (PathSystem* system = _pathSystem.Get()) system->ReturnObjectToPool(platform.pathData, SO::CaveType::Platform);
+    if (PathSystem* system = _pathSystem.Get())
+        system->ReturnObjectToPool(platform.pathData, SO::CaveType::Platform);
 }
 
 void PathController::ReturnWallToPool(const PathWallData& wall) {

@@ -114,7 +114,8 @@ public:
     // Sinks the oldest platforms behind the cat as stamina drops below 80.
     void OnStaminaChanged(float value);
     // Moves a platform towards (or, forced, to) targetY; its decoration follows.
-    void UpdatePlatformFallState(const PathPlatformData& platform, bool shouldBeFalling, float targetY, bool force);
+    void UpdatePlatformFallState(const PathPlatformData& platform, bool shouldBeFalling, float targetY,
+                                 bool force);
     // Starts the death waves.
     void OnPlayerDeathAction(Managers::DeathReason reason);
     // Stops the death waves.

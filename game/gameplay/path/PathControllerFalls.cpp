@@ -26,8 +26,9 @@ void PathController::OnStaminaChanged(float value) {
     const auto* cat = playerController.Get();
     if (value > SinkNoneAboveStamina || !cat || _activePlatforms.empty()) return;
     const float catZ = static_cast<float>(cat->GetCurrentPathZ());
-    const auto behind = static_cast<int>(std::count_if(_activePlatforms.begin(), _activePlatforms.end(),
-                                                       [catZ](const PathPlatformData& p) { return p.ZPosition < catZ; }));
+    const auto behind =
+        static_cast<int>(std::count_if(_activePlatforms.begin(), _activePlatforms.end(),
+                                       [catZ](const PathPlatformData& p) { return p.ZPosition < catZ; }));
     if (behind == 0) return;
     int sinking = behind;
     if (value > SinkAllAtStamina) {
@@ -47,8 +48,8 @@ void PathController::OnStaminaChanged(float value) {
     }
 }
 
-void PathController::UpdatePlatformFallState(const PathPlatformData& platform, bool shouldBeFalling, float targetY,
-                                             bool force) {
+void PathController::UpdatePlatformFallState(const PathPlatformData& platform, bool shouldBeFalling,
+                                             float targetY, bool force) {
     engine::SceneObject* block = platform.pathData ? platform.pathData->pathObjectData.model.Get() : nullptr;
     if (!shouldBeFalling || !block) return;
     engine::Transform& transform = block->GetTransform();
@@ -90,7 +91,8 @@ engine::Routine PathController::FallPlatformsCoroutine() {
             bool moved = false;
             for (std::size_t i = first; i < end; ++i) {
                 const PathPlatformData& platform = _activePlatforms[i];
-                engine::SceneObject* block = platform.pathData ? platform.pathData->pathObjectData.model.Get() : nullptr;
+                engine::SceneObject* block =
+                    platform.pathData ? platform.pathData->pathObjectData.model.Get() : nullptr;
                 if (!block || block->GetTransform().Position().y <= -MaxFallDistance) continue;
                 UpdatePlatformFallState(platform, true, -MaxFallDistance, false);
                 moved = true;

@@ -20,7 +20,8 @@ engine::SceneObject* InstantiateInactive(const engine::AssetRef<engine::Template
         return nullptr;
     }
     // Today a copy is built active (its creation steps run) and then switched off.
-    engine::SceneObject* copy = loader->InstantiateTemplateText(asset->Json().dump(), source.Address(), &parent);
+    engine::SceneObject* copy =
+        loader->InstantiateTemplateText(asset->Json().dump(), source.Address(), &parent);
     if (copy) copy->SetActive(false);
     return copy;
 }

@@ -98,7 +98,8 @@ PathData PathSystem::MakeEntry(const PathDataAsset& asset, engine::SceneObject& 
     PathData entry = asset.GetPathDataCopy();
     engine::SceneObject* block = Path::InstantiateInactive(objectTemplate, blocks);
     engine::SceneObject* decoration = Path::InstantiateInactive(objectTemplate, decorations);
-    engine::SceneObject* effect = decoration ? Path::InstantiateInactive(particleEffectObject, *decoration) : nullptr;
+    engine::SceneObject* effect =
+        decoration ? Path::InstantiateInactive(particleEffectObject, *decoration) : nullptr;
     auto& object = entry.pathObjectData;
     object.model = block;
     if (block) {
@@ -192,7 +193,8 @@ PathSystem::MeshPair PathSystem::GetPlatformMeshesForCurrentBiome(const PathData
     return MeshesOf(data, useDecoration);
 }
 
-PathSystem::MeshPair PathSystem::GetWallMeshesForCurrentBiome(const PathDataAsset* data, bool useDecoration) const {
+PathSystem::MeshPair PathSystem::GetWallMeshesForCurrentBiome(const PathDataAsset* data,
+                                                              bool useDecoration) const {
     return MeshesOf(data, useDecoration);
 }
 
@@ -249,10 +251,18 @@ const PathTemplateGroup* PathSystem::GetPlatformBlockPool() const {
 const PathTemplateGroup* PathSystem::GetWallPool() const {
     return _currentBiome ? &_currentBiome->wallTemplates : nullptr;
 }
-float PathSystem::GetWallLength() const { return _currentBiome ? _currentBiome->wallLength : 0.0f; }
-float PathSystem::GetPlatformWidth() const { return _currentBiome ? _currentBiome->platformWidth : 0.0f; }
-float PathSystem::GetWallWidth() const { return _currentBiome ? _currentBiome->wallWidth : 0.0f; }
-float PathSystem::GetDecorationYOffset() const { return _currentBiome ? _currentBiome->decorationYOffset : 0.0f; }
+float PathSystem::GetWallLength() const {
+    return _currentBiome ? _currentBiome->wallLength : 0.0f;
+}
+float PathSystem::GetPlatformWidth() const {
+    return _currentBiome ? _currentBiome->platformWidth : 0.0f;
+}
+float PathSystem::GetWallWidth() const {
+    return _currentBiome ? _currentBiome->wallWidth : 0.0f;
+}
+float PathSystem::GetDecorationYOffset() const {
+    return _currentBiome ? _currentBiome->decorationYOffset : 0.0f;
+}
 std::shared_ptr<engine::render::Material> PathSystem::GetCurrentBiomeMaterial() const {
     return _currentBiome ? _currentBiome->biomeMaterial : nullptr;
 }
@@ -268,6 +278,8 @@ engine::Color PathSystem::GetCurrentColor() const {
 engine::Color PathSystem::GetCurrentColorOutline() const {
     return _currentBiome ? _currentBiome->biomeColorOutline : engine::Color::Black;
 }
-std::string PathSystem::GetCurrentName() const { return _currentBiome ? _currentBiome->BiomeName() : std::string(); }
+std::string PathSystem::GetCurrentName() const {
+    return _currentBiome ? _currentBiome->BiomeName() : std::string();
+}
 
 } // namespace Objects::Cave

@@ -106,8 +106,10 @@ public:
     const SO::PathTemplatePool* Pool(CaveType type) const;
 
 private:
-    void InitializePoolForGroup(CaveType type, const SO::PathTemplateGroup& group, const std::string& objectTypeName);
-    PathData MakeEntry(const PathDataAsset& asset, engine::SceneObject& blocks, engine::SceneObject& decorations);
+    void InitializePoolForGroup(CaveType type, const SO::PathTemplateGroup& group,
+                                const std::string& objectTypeName);
+    PathData MakeEntry(const PathDataAsset& asset, engine::SceneObject& blocks,
+                       engine::SceneObject& decorations);
     SO::PathTemplatePool* FindPool(CaveType type);
     static const PathDataAsset* PickAsset(const SO::PathTemplateGroup* group);
     MeshPair MeshesOf(const PathDataAsset* data, bool useDecoration) const;

@@ -83,7 +83,8 @@ engine::Routine PlatformBuilderSystem::BlockRoutine(IPathBlockReceiver& receiver
 
 // ---- platforms ----
 
-void PlatformBuilderSystem::BuildPlatformAtPosition(float zPosition, IPathBlockReceiver& receiver, bool rebuild) {
+void PlatformBuilderSystem::BuildPlatformAtPosition(float zPosition, IPathBlockReceiver& receiver,
+                                                    bool rebuild) {
     // The asset first: an entry taken for a biome without platforms would never find its way back.
     const PathDataAsset* asset = _pathSystem.GetNewCurrentBiomePlatformPathData();
     if (!asset) return;
@@ -102,16 +103,16 @@ void PlatformBuilderSystem::BuildPlatformAtPosition(float zPosition, IPathBlockR
     Track(_owner.StartRoutine(DecorationRoutine(asset, platform, rebuild)));
 }
 
-engine::Routine PlatformBuilderSystem::DecorationRoutine(const PathDataAsset* asset, SO::PathPlatformData platform,
-                                                         bool rebuild) {
+engine::Routine PlatformBuilderSystem::DecorationRoutine(const PathDataAsset* asset,
+                                                         SO::PathPlatformData platform, bool rebuild) {
     if (!rebuild) {
         if (engine::SceneObject* block = platform.pathData->pathObjectData.model.Get())
             Managers::Events::BonusEvents::RaiseTryAddBonus(block->GetTransform().Position() +
                                                             engine::Vector3{0.0f, BonusHeight, 0.0f});
         co_await engine::EndOfFrame();
     }
-    const bool useDeco =
-        AddDecorations(*asset, *platform.pathData, _pathSystem.GetPlatformBlockPool(), PlatformDecorationYawJitter);
+    const bool useDeco = AddDecorations(*asset, *platform.pathData, _pathSystem.GetPlatformBlockPool(),
+                                        PlatformDecorationYawJitter);
     ApplyBiomeToPlatform(asset, *platform.pathData, useDeco);
     if (!rebuild) co_await engine::EndOfFrame();
 }
@@ -151,7 +152,8 @@ void PlatformBuilderSystem::AddDecoration(const PathDataAsset& asset, PathData& 
 
 void PlatformBuilderSystem::ApplyBiomeToPlatform(const PathDataAsset* asset, PathData& entry, bool useDeco) {
     const auto [blockMesh, decorationMesh] = _pathSystem.GetPlatformMeshesForCurrentBiome(asset, useDeco);
-    if (auto* filter = entry.pathObjectData.filter.Get(); filter && blockMesh) filter->SetSharedMesh(blockMesh);
+    if (auto* filter = entry.pathObjectData.filter.Get(); filter && blockMesh)
+        filter->SetSharedMesh(blockMesh);
     if (auto material = _pathSystem.GetCurrentBiomeMaterial())
         if (auto* renderer = entry.pathObjectData.renderer.Get()) renderer->SetSharedMaterial(material);
     if (auto* filter = entry.pathDecorationData.filter.Get(); useDeco && filter && decorationMesh)
@@ -168,7 +170,8 @@ void PlatformBuilderSystem::AddWallsAtPosition(float z, IPathBlockReceiver& rece
     AddWall({width, 0.0f, z}, z, receiver);
 }
 
-void PlatformBuilderSystem::AddWall(const engine::Vector3& position, float zPos, IPathBlockReceiver& receiver) {
+void PlatformBuilderSystem::AddWall(const engine::Vector3& position, float zPos,
+                                    IPathBlockReceiver& receiver) {
     const PathDataAsset* asset = _pathSystem.GetNewCurrentBiomeWallPathData();
     if (!asset) return;
     PathData* entry = _pathSystem.GetWall();
@@ -196,7 +199,8 @@ void PlatformBuilderSystem::ApplyBiomeToWall(const PathDataAsset* asset, PathDat
     if (auto* filter = entry.pathObjectData.filter.Get()) filter->SetSharedMesh(blockMesh);
     if (auto* renderer = entry.pathObjectData.renderer.Get())
         renderer->SetSharedMaterial(_pathSystem.GetCurrentBiomeMaterial());
-    if (auto* filter = entry.pathDecorationData.filter.Get(); useDeco && filter) filter->SetSharedMesh(decorationMesh);
+    if (auto* filter = entry.pathDecorationData.filter.Get(); useDeco && filter)
+        filter->SetSharedMesh(decorationMesh);
     if (auto* renderer = entry.pathDecorationData.renderer.Get())
         renderer->SetSharedMaterial(_pathSystem.GetCurrentWallDecorationBiomeMaterial());
 }

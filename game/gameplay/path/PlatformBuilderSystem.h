@@ -23,7 +23,8 @@ namespace Objects::Cave::Path::Systems {
 class IPathBlockReceiver {
 public:
     // A platform was placed at `position`.
-    virtual void OnPlatformBuilt(const SO::PathPlatformData& platformData, const engine::Vector3& position) = 0;
+    virtual void OnPlatformBuilt(const SO::PathPlatformData& platformData,
+                                 const engine::Vector3& position) = 0;
     // A wall was placed.
     virtual void OnWallBuilt(const SO::PathWallData& wallData) = 0;
 
@@ -55,16 +56,17 @@ public:
 
 private:
     engine::Routine BlockRoutine(IPathBlockReceiver& receiver, bool rebuild);
-    engine::Routine DecorationRoutine(const SO::PathDataAsset* asset, SO::PathPlatformData platform, bool rebuild);
+    engine::Routine DecorationRoutine(const SO::PathDataAsset* asset, SO::PathPlatformData platform,
+                                      bool rebuild);
     void Track(engine::RoutineHandle handle);
     void BuildPlatformAtPosition(float zPosition, IPathBlockReceiver& receiver, bool rebuild);
     void AddWallsAtPosition(float z, IPathBlockReceiver& receiver);
     void AddWall(const engine::Vector3& position, float zPos, IPathBlockReceiver& receiver);
     // True when a decoration was placed on the block.
-    bool AddDecorations(const SO::PathDataAsset& asset, SO::PathData& entry, const SO::PathTemplateGroup* group,
-                        int yawJitter);
-    void AddDecoration(const SO::PathDataAsset& asset, SO::PathData& entry, const engine::Vector3& localOffset,
-                       int yawJitter);
+    bool AddDecorations(const SO::PathDataAsset& asset, SO::PathData& entry,
+                        const SO::PathTemplateGroup* group, int yawJitter);
+    void AddDecoration(const SO::PathDataAsset& asset, SO::PathData& entry,
+                       const engine::Vector3& localOffset, int yawJitter);
     void ApplyBiomeToPlatform(const SO::PathDataAsset* asset, SO::PathData& entry, bool useDeco);
     void ApplyBiomeToWall(const SO::PathDataAsset* asset, SO::PathData& entry, bool useDeco);
     float GetCurrentWallWidth(float) const { return _wallWidth; }

@@ -59,8 +59,8 @@ struct PathObjectData : PathObject {
 struct PathDecorationData : PathObject {
     engine::Ref<Objects::Cave::Logic::ParticleEffectController> particleEffectController;
     std::shared_ptr<const Objects::Cave::Logic::ParticlePreset> particleSystem; // may be absent
-    FloatRange offsetDiapasons;                                                // height above the parent
-    IntEuler rotationDiapasons;                                                // relative to the parent
+    FloatRange offsetDiapasons;                                                 // height above the parent
+    IntEuler rotationDiapasons;                                                 // relative to the parent
 };
 
 // One block asset's settings, or one pool entry.
@@ -100,7 +100,7 @@ struct CaveBiomeAsset {
     std::shared_ptr<engine::render::Material> platformDecorationMaterial;
     PathTemplateGroup platformBlocks;
     PathTemplateGroup wallTemplates;
-    int biomeDistance = 50;                      // run blocks before the next biome draw
+    int biomeDistance = 50;                          // run blocks before the next biome draw
     engine::Color biomeColor = engine::Color::White; // the directional light's colour here
     engine::Color biomeColorOutline = engine::Color::Black;
     float biomeChance = 50.0f; // weight in the biome draw; negative: never drawn

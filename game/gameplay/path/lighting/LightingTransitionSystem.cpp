@@ -91,8 +91,10 @@ void LightingTransitionSystem::StartColorTransition(const engine::Color& targetC
                                                     const std::string& currentName,
                                                     const engine::Color& targetColorOutline,
                                                     std::shared_ptr<engine::render::Material> material) {
-    _transitionQueue.push_back({targetColor, biomeStartZ, currentName, targetColorOutline, std::move(material)});
-    if (!IsRoutineRunning(_colorStep) && !_isProcessingQueue) _queueProcessor = _owner.StartRoutine(ProcessQueue());
+    _transitionQueue.push_back(
+        {targetColor, biomeStartZ, currentName, targetColorOutline, std::move(material)});
+    if (!IsRoutineRunning(_colorStep) && !_isProcessingQueue)
+        _queueProcessor = _owner.StartRoutine(ProcessQueue());
 }
 
 engine::Routine LightingTransitionSystem::ProcessQueue() {
@@ -109,9 +111,9 @@ engine::Routine LightingTransitionSystem::ProcessQueue() {
         _currentBiomeStartZ = request.BiomeStartZ;
         _currentBiomeTag = request.BiomeName;
         _currentBiomeMaterial = std::move(request.BiomeMaterial);
-        _currentStartColorOutline = _currentBiomeMaterial
-                                        ? _currentBiomeMaterial->GetColor(OutlineColorHash(), engine::Color::Black)
-                                        : engine::Color::Black;
+        _currentStartColorOutline =
+            _currentBiomeMaterial ? _currentBiomeMaterial->GetColor(OutlineColorHash(), engine::Color::Black)
+                                  : engine::Color::Black;
         _currentTargetColorOutline = request.TargetColorOutline;
         _colorStep = _owner.StartRoutine(ColorStep());
         co_await _colorStep;
@@ -138,8 +140,9 @@ bool LightingTransitionSystem::StepColor() {
     const float t = engine::math::Clamp01(1.0f - ahead / TransitionDistance);
     light->color = engine::Color::Lerp(_currentStartColor, _currentTargetColor, t);
     if (_currentBiomeMaterial)
-        _currentBiomeMaterial->SetColor(OutlineColorHash(),
-                                        engine::Color::Lerp(_currentStartColorOutline, _currentTargetColorOutline, t));
+        _currentBiomeMaterial->SetColor(
+            OutlineColorHash(),
+            engine::Color::Lerp(_currentStartColorOutline, _currentTargetColorOutline, t));
     if (t >= 0.999f) {
         light->color = _currentTargetColor;
         return true;

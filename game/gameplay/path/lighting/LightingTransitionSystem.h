@@ -54,11 +54,12 @@ public:
     // Turns the light one step further (from where a running turn stands now).
     void TriggerLightRotation();
     // Queues a blend to a biome's colours that completes at biomeStartZ.
-    void StartColorTransition(const engine::Color& targetColor, float biomeStartZ, const std::string& currentName,
-                              const engine::Color& targetColorOutline,
+    void StartColorTransition(const engine::Color& targetColor, float biomeStartZ,
+                              const std::string& currentName, const engine::Color& targetColorOutline,
                               std::shared_ptr<engine::render::Material> material);
     // The starting biome's outline, written at once.
-    void SetDefaultColor(std::shared_ptr<engine::render::Material> defaultMaterial, const engine::Color& targetColor);
+    void SetDefaultColor(std::shared_ptr<engine::render::Material> defaultMaterial,
+                         const engine::Color& targetColor);
     // Stops the blend and the queue; the light takes the last queued target at once.
     void ForceCompleteColor();
 

@@ -40,7 +40,8 @@ protected:
     engine::render::Light& light = sun.Attach<engine::render::Light>();
     engine::Component& owner = world.Object("Path").Attach<engine::Component>();
     LightingTransitionSystem lighting{owner, &light};
-    std::shared_ptr<engine::render::Material> rock = std::make_shared<engine::render::Material>("Lit", "Rock");
+    std::shared_ptr<engine::render::Material> rock =
+        std::make_shared<engine::render::Material>("Lit", "Rock");
     float catZ = 0.0f;
 };
 
@@ -100,7 +101,8 @@ TEST_F(LightingTransitionSystemTest, ABlendWaitsForTheCatThenFollowsItsDistanceT
     EXPECT_EQ(lighting.CurrentBiomeTag(), "Ember");
     CatAt(21.0f);
     EXPECT_EQ(light.color, Color::Red) << "past the start the light takes the target";
-    EXPECT_EQ(rock->GetColor("_OutlineColor"), Color::Lerp(Color::Black, Color::White, 0.25f)) << "outline stays";
+    EXPECT_EQ(rock->GetColor("_OutlineColor"), Color::Lerp(Color::Black, Color::White, 0.25f))
+        << "outline stays";
     EXPECT_FALSE(lighting.IsProcessingQueue());
 }
 

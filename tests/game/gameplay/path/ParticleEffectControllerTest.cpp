@@ -58,7 +58,8 @@ TEST_F(ParticleEffectControllerTest, APlayingAndAStoppedDecorationBothTakeThePre
             EXPECT_GT(particles.ParticleCount(), 0);
         }
         EXPECT_TRUE(world.Logs().Contains(
-            LogLevel::Warning, "Триггер-коллайдеры не могут быть скопированы через API — назначьте вручную."));
+            LogLevel::Warning,
+            "Триггер-коллайдеры не могут быть скопированы через API — назначьте вручную."));
     }
 }
 

@@ -34,7 +34,8 @@ TEST_F(PathControllerTest, TheInitialPathPlacesFourBlocksThenThreePerFrameUpToFo
     }
     EXPECT_EQ(placed, (std::vector<std::size_t>{4, 7, 10, 13, 16, 19, 22, 25, 28, 31, 34, 37, 40, 40}));
     for (int z = 0; z < 40; ++z)
-        EXPECT_FLOAT_EQ(controller->ActivePlatforms()[static_cast<std::size_t>(z)].ZPosition, static_cast<float>(z));
+        EXPECT_FLOAT_EQ(controller->ActivePlatforms()[static_cast<std::size_t>(z)].ZPosition,
+                        static_cast<float>(z));
     EXPECT_FLOAT_EQ(system->GetCurrentPathZ(), 40.0f);
     EXPECT_FLOAT_EQ(controller->LightingSystem()->CurrentRotationAngle(), 160.0f) << "no turn while building";
     EXPECT_EQ(light->color, biomes[0]->biomeColor);
@@ -47,8 +48,9 @@ TEST_F(PathControllerTest, GridKeysRoundHalvesToEven) {
         Vector3 position;
         int x, z;
     };
-    for (const Case& c : {Case{{1.0f, 0, 7.0f}, 1, 7}, Case{{-1.0f, 0, 7.0f}, -1, 7}, Case{{0.5f, 0, 2.5f}, 0, 2},
-                          Case{{1.5f, 0, 3.5f}, 2, 4}, Case{{-0.5f, 0, 0}, 0, 0}, Case{{-1.5f, 0, 0}, -2, 0}}) {
+    for (const Case& c :
+         {Case{{1.0f, 0, 7.0f}, 1, 7}, Case{{-1.0f, 0, 7.0f}, -1, 7}, Case{{0.5f, 0, 2.5f}, 0, 2},
+          Case{{1.5f, 0, 3.5f}, 2, 4}, Case{{-0.5f, 0, 0}, 0, 0}, Case{{-1.5f, 0, 0}, -2, 0}}) {
         const auto key = PathController::GetGridKey(c.position);
         EXPECT_EQ(key.x, c.x) << c.position.x;
         EXPECT_EQ(key.z, c.z) << c.position.z;
@@ -74,7 +76,8 @@ TEST_F(PathControllerTest, RunMovesGrowThePathAtTheFarEndAndReturnTheBlocksLeftB
         EXPECT_GT(wall.ZPosition, 12.0f);
     EXPECT_FALSE(controller->HasPlatformAtPosition(-1, 12) || controller->HasPlatformAtPosition(1, 12));
     EXPECT_TRUE(controller->GetPositionByZCord(12).pathData == nullptr);
-    EXPECT_FALSE(controller->LightingSystem()->CurrentRotationAngle() == 160.0f) << "run blocks turn the light";
+    EXPECT_FALSE(controller->LightingSystem()->CurrentRotationAngle() == 160.0f)
+        << "run blocks turn the light";
     EXPECT_EQ(world.Logs().Count(LogLevel::Error), 0u);
     ExpectConsistent("after twenty moves");
 }
@@ -100,7 +103,8 @@ TEST_F(PathControllerTest, StaminaSinksTheOldestPlatformsBehindTheCatNeverItsOwn
     world.StepFrames(14);
     controller->CleanupOldBlocks({0, 0, 0});
     PutCatAt(8);
-    for (const Case& c : {Case{81, 0}, Case{80, 0}, Case{79, 1}, Case{70, 2}, Case{60, 4}, Case{30, 8}, Case{5, 8}}) {
+    for (const Case& c :
+         {Case{81, 0}, Case{80, 0}, Case{79, 1}, Case{70, 2}, Case{60, 4}, Case{30, 8}, Case{5, 8}}) {
         SCOPED_TRACE(c.stamina);
         controller->ResetPlatforms();
         controller->OnStaminaChanged(c.stamina);
@@ -211,11 +215,12 @@ TEST_F(PathControllerTest, AResetRebuildsTheFirstFortyBlocksInTheFirstBiome) {
 }
 
 TEST_F(PathControllerTest, ACatThatRegisteredBeforeTheControllerIsTakenWhenItIsEnabled) {
-    engine::toolkit::ManagerRegistry registry(world.GetWorld(), [this](const std::string&, engine::SceneObject*) {
-        engine::SceneObject& object = world.Object("PlayerManager");
-        object.Attach<Managers::PlayerManager>();
-        return &object;
-    });
+    engine::toolkit::ManagerRegistry registry(world.GetWorld(),
+                                              [this](const std::string&, engine::SceneObject*) {
+                                                  engine::SceneObject& object = world.Object("PlayerManager");
+                                                  object.Attach<Managers::PlayerManager>();
+                                                  return &object;
+                                              });
     registry.CreateManagers({{"Managers.PlayerManager"}});
     auto* players = engine::toolkit::Managers::Find<Managers::PlayerManager>();
     engine::SceneObject& early = world.GetWorld().CreateInactiveObject("Early Cat");

@@ -59,7 +59,8 @@ protected:
     }
 
     // A biome of one platform and one wall asset of its own primitives.
-    std::shared_ptr<CaveBiomeAsset> MakeBiome(const std::string& name, engine::Color color, float platformWidth) {
+    std::shared_ptr<CaveBiomeAsset> MakeBiome(const std::string& name, engine::Color color,
+                                              float platformWidth) {
         auto biome = std::make_shared<CaveBiomeAsset>();
         biome->name = name;
         biome->platformWidth = platformWidth;
@@ -67,7 +68,8 @@ protected:
         biome->wallLength = 2.0f;
         biome->decorationYOffset = 0.0f;
         biome->biomeMaterial = std::make_shared<engine::render::Material>("Lit", name + " Rock");
-        biome->wallDecorationMaterial = std::make_shared<engine::render::Material>("Lit", name + " Wall Deco");
+        biome->wallDecorationMaterial =
+            std::make_shared<engine::render::Material>("Lit", name + " Wall Deco");
         biome->platformDecorationMaterial = std::make_shared<engine::render::Material>("Lit", name + " Deco");
         biome->platformBlocks.pathDates = {MakeAsset(name + " Platform", CaveType::Platform, "Box")};
         biome->wallTemplates.pathDates = {MakeAsset(name + " Wall", CaveType::Wall, "Cylinder")};
@@ -79,7 +81,8 @@ protected:
     }
 
     // A block asset whose prototype and decoration prototype carry primitive meshes.
-    std::shared_ptr<PathDataAsset> MakeAsset(const std::string& name, CaveType type, const std::string& primitive) {
+    std::shared_ptr<PathDataAsset> MakeAsset(const std::string& name, CaveType type,
+                                             const std::string& primitive) {
         auto asset = std::make_shared<PathDataAsset>();
         asset->name = name;
         asset->pathData.caveType = type;
@@ -147,7 +150,8 @@ protected:
             const engine::SceneObject* block = platform.pathData->pathObjectData.model.Get();
             ASSERT_NE(block, nullptr);
             EXPECT_TRUE(block->OwnActive());
-            auto cell = controller->PlatformCache().find(PathController::GetGridKey(block->GetTransform().Position()));
+            auto cell = controller->PlatformCache().find(
+                PathController::GetGridKey(block->GetTransform().Position()));
             ASSERT_NE(cell, controller->PlatformCache().end());
             EXPECT_EQ(cell->second.pathData, platform.pathData);
         }
@@ -171,7 +175,8 @@ protected:
     }
 
     engine::testing::TestWorld world;
-    engine::serialize::SceneLoader loader{world.GetWorld(), engine::serialize::ContentFiles(world.DataFolder())};
+    engine::serialize::SceneLoader loader{world.GetWorld(),
+                                          engine::serialize::ContentFiles(world.DataFolder())};
     engine::AssetRef<engine::TemplateAsset> blockTemplate;
     engine::AssetRef<engine::TemplateAsset> effectTemplate;
     std::shared_ptr<Objects::Cave::Logic::ParticlePreset> sparkle =
@@ -191,7 +196,8 @@ private:
         ref.SetAddress(address);
         ref.SetResolved(std::make_shared<engine::TemplateAsset>(nlohmann::ordered_json::parse(text)));
     }
-    void Prototype(Objects::Cave::SO::PathObject& object, const std::string& name, const std::string& primitive) {
+    void Prototype(Objects::Cave::SO::PathObject& object, const std::string& name,
+                   const std::string& primitive) {
         engine::SceneObject& prototype = world.GetWorld().CreateInactiveObject(name);
         auto& filter = prototype.Attach<engine::render::MeshHolder>();
         filter.primitive = primitive;

@@ -89,7 +89,8 @@ TEST_P(PathResetPropertyTest, AnyOrderOfResetsDeathsContinuesAndBlocksKeepsThePa
     ExpectConsistent("after the last reset");
     ASSERT_EQ(controller->ActivePlatforms().size(), 40u);
     for (int z = 0; z < 40; ++z)
-        EXPECT_FLOAT_EQ(controller->ActivePlatforms()[static_cast<std::size_t>(z)].ZPosition, static_cast<float>(z));
+        EXPECT_FLOAT_EQ(controller->ActivePlatforms()[static_cast<std::size_t>(z)].ZPosition,
+                        static_cast<float>(z));
     EXPECT_FALSE(world.Logs().Contains(LogLevel::Error, "Object pool is empty! Platform"));
     EXPECT_FALSE(world.Logs().Contains(LogLevel::Warning, "Object is already in its pool! Platform"));
 }
