@@ -91,7 +91,7 @@ void UiFrameSteady(benchmark::State& state) {
 
 void UiFrameAfterChange(benchmark::State& state) {
     Fixture f;
-    auto& document = *UiDocument::Running().front();
+    auto& document = *UiSystem::EnabledDocuments().front();
     auto row = document.Root()->Query("row7");
     for (auto _ : state) {
         row->ToggleClass("highlight");

@@ -71,11 +71,16 @@ void Outline(const Rect& box, const Vector2 radii[4], const int segments[4], std
             continue;
         }
         const Vector2& radius = radii[corner];
+        // Each point turns the last by one step: one sine and cosine per corner, not per point.
+        const float step = std::numbers::pi_v<float> * 0.5f / static_cast<float>(n);
+        const float stepCos = std::cos(step), stepSin = std::sin(step);
+        const float start = starts[corner] * std::numbers::pi_v<float> / 180.0f;
+        float c = std::round(std::cos(start)), s = std::round(std::sin(start)); // whole quarter turns
         for (int i = 0; i <= n; ++i) {
-            const float degrees = starts[corner] + 90.0f * static_cast<float>(i) / static_cast<float>(n);
-            const float radians = degrees * std::numbers::pi_v<float> / 180.0f;
-            out.push_back({centres[corner].x + radius.x * std::cos(radians),
-                           centres[corner].y + radius.y * std::sin(radians)});
+            out.push_back({centres[corner].x + radius.x * c, centres[corner].y + radius.y * s});
+            const float turned = c * stepCos - s * stepSin;
+            s = s * stepCos + c * stepSin;
+            c = turned;
         }
     }
 }
@@ -91,35 +96,36 @@ constexpr float MaxMiter = 4.0f;
 // corners without radius) borrow the direction of the edge before them.
 void Miters(const std::vector<Vector2>& points, std::vector<Vector2>& out) {
     const std::size_t n = points.size();
-    out.assign(n, Vector2{});
-    if (n < 3) return;
+    out.resize(n);
     float area = 0.0f;
     for (std::size_t i = 0; i < n; ++i) {
         const Vector2& a = points[i];
-        const Vector2& b = points[(i + 1) % n];
+        const Vector2& b = points[i + 1 < n ? i + 1 : 0];
         area += a.x * b.y - b.x * a.y;
     }
-    if (area == 0.0f) return;
-    const float side = area > 0.0f ? 1.0f : -1.0f; // clockwise on screen (y down) is positive
-    // out[i] holds edge i's normal (from point i to i + 1) until the miters are formed below.
-    std::size_t lastGood = n;
-    for (std::size_t i = 0; i < n; ++i) {
-        const Vector2 d = points[(i + 1) % n] - points[i];
-        const float length = std::sqrt(d.x * d.x + d.y * d.y);
-        if (length > 1e-4f) {
-            out[i] = {side * d.y / length, -side * d.x / length};
-            lastGood = i;
-        } else {
-            out[i] = {std::nanf(""), 0.0f};
-        }
-    }
-    if (lastGood == n) {
-        out.assign(n, Vector2{});
+    if (n < 3 || area == 0.0f) {
+        std::fill(out.begin(), out.end(), Vector2{});
         return;
     }
+    const float side = area > 0.0f ? 1.0f : -1.0f; // clockwise on screen (y down) is positive
+    // out[i] holds edge i's normal (from point i to i + 1) until the miters are formed below;
+    // a zero-length edge is marked by a zero normal.
+    std::size_t lastGood = n;
+    for (std::size_t i = 0; i < n; ++i) {
+        const Vector2 d = points[i + 1 < n ? i + 1 : 0] - points[i];
+        const float squared = d.x * d.x + d.y * d.y;
+        if (squared > 1e-8f) {
+            const float scale = side / std::sqrt(squared);
+            out[i] = {d.y * scale, -d.x * scale};
+            lastGood = i;
+        } else {
+            out[i] = Vector2{};
+        }
+    }
+    if (lastGood == n) return;             // every edge has no length: all zero already
     for (std::size_t k = 1; k <= n; ++k) { // walk on from the last good edge so every gap has one
         const std::size_t i = (lastGood + k) % n;
-        if (std::isnan(out[i].x)) out[i] = out[(i + n - 1) % n];
+        if (out[i].x == 0.0f && out[i].y == 0.0f) out[i] = out[(i + n - 1) % n];
     }
     Vector2 previous = out[n - 1];
     for (std::size_t i = 0; i < n; ++i) {
@@ -269,16 +275,6 @@ render::OverlayVertex DrawList::Paint(const Color& color) const {
     return v;
 }
 
-std::uint32_t DrawList::AddVertex(Vector2 point, float u, float v, const render::OverlayVertex& colour) {
-    render::OverlayVertex vertex = colour;
-    vertex.x = point.x;
-    vertex.y = point.y;
-    vertex.u = u;
-    vertex.v = v;
-    _batch->vertices.push_back(vertex);
-    return static_cast<std::uint32_t>(_batch->vertices.size() - 1);
-}
-
 void DrawList::EndItem(const std::shared_ptr<const render::Texture>& texture, std::size_t startIndex) {
     auto& indices = _batch->indices;
     if (indices.size() == startIndex) return;
@@ -306,27 +302,42 @@ void DrawList::ToScreen(const std::vector<Vector2>& local, std::vector<Vector2>&
 
 void DrawList::FillSmooth(const std::vector<Vector2>& screen, const UvRect* picture,
                           const render::OverlayVertex& paint) {
+    if (screen.size() < 3) return;
     Miters(screen, _outerMiters);
-    render::OverlayVertex clear = paint;
-    clear.a = 0;
-    auto& indices = _batch->indices;
     const auto count = static_cast<std::uint32_t>(screen.size());
-    // Per point: the solid vertex just inside, then the clear one just outside.
-    const auto first = static_cast<std::uint32_t>(_batch->vertices.size());
+    // Per point: the solid vertex just inside, then the clear one just outside. Written in place:
+    // this is the painter's innermost loop.
+    auto& vertices = _batch->vertices;
+    const auto first = static_cast<std::uint32_t>(vertices.size());
+    vertices.resize(first + 2 * std::size_t(count));
+    render::OverlayVertex* v = vertices.data() + first;
     for (std::uint32_t i = 0; i < count; ++i) {
         const Vector2 inside = screen[i] - _outerMiters[i] * Fringe;
         const Vector2 outside = screen[i] + _outerMiters[i] * Fringe;
         const Vector2 uvInside = picture ? PictureUv(screen, *picture, inside) : Vector2{};
         const Vector2 uvOutside = picture ? PictureUv(screen, *picture, outside) : Vector2{};
-        AddVertex(inside, uvInside.x, uvInside.y, paint);
-        AddVertex(outside, uvOutside.x, uvOutside.y, clear);
+        *v++ = {inside.x, inside.y, uvInside.x, uvInside.y, paint.r, paint.g, paint.b, paint.a};
+        *v++ = {outside.x, outside.y, uvOutside.x, uvOutside.y, paint.r, paint.g, paint.b, 0};
     }
-    for (std::uint32_t i = 1; i + 1 < count; ++i) // convex: a fan covers the solid part
-        indices.insert(indices.end(), {first, first + 2 * i, first + 2 * (i + 1)});
+    // Convex: a fan covers the solid part; then a quad of fringe per edge.
+    auto& indices = _batch->indices;
+    const std::size_t at = indices.size();
+    indices.resize(at + 3 * std::size_t(count - 2) + 6 * std::size_t(count));
+    std::uint32_t* out = indices.data() + at;
+    for (std::uint32_t i = 1; i + 1 < count; ++i) {
+        *out++ = first;
+        *out++ = first + 2 * i;
+        *out++ = first + 2 * (i + 1);
+    }
     for (std::uint32_t i = 0; i < count; ++i) {
         const std::uint32_t in0 = first + 2 * i, out0 = in0 + 1;
-        const std::uint32_t in1 = first + 2 * ((i + 1) % count), out1 = in1 + 1;
-        indices.insert(indices.end(), {in0, out0, out1, in0, out1, in1});
+        const std::uint32_t in1 = first + 2 * (i + 1 < count ? i + 1 : 0), out1 = in1 + 1;
+        *out++ = in0;
+        *out++ = out0;
+        *out++ = out1;
+        *out++ = in0;
+        *out++ = out1;
+        *out++ = in1;
     }
 }
 
@@ -343,7 +354,8 @@ void DrawList::FillRect(const Rect& box, const Color& color, const CornerRadii& 
     bool rounded = false;
     Vector2 elliptic[4];
     for (int i = 0; i < 4; ++i) {
-        segments[i] = ArcSegments(fitted[i] * scale);
+        // Corners mostly share one radius: its segment count is worked out once.
+        segments[i] = i > 0 && fitted[i] == fitted[i - 1] ? segments[i - 1] : ArcSegments(fitted[i] * scale);
         elliptic[i] = {fitted[i], fitted[i]};
         rounded = rounded || segments[i] > 0;
     }
@@ -382,7 +394,7 @@ void DrawList::DrawBorder(const Rect& box, const SideWidths& widths, const SideC
     int segments[4];
     Vector2 outerRadii[4], innerRadii[4];
     for (int i = 0; i < 4; ++i) {
-        segments[i] = ArcSegments(fitted[i] * scale);
+        segments[i] = i > 0 && fitted[i] == fitted[i - 1] ? segments[i - 1] : ArcSegments(fitted[i] * scale);
         outerRadii[i] = {fitted[i], fitted[i]};
     }
     innerRadii[TopLeft] = {std::max(0.0f, fitted[TopLeft] - left), std::max(0.0f, fitted[TopLeft] - top)};

@@ -134,14 +134,18 @@ private:
     // False when nothing could show: no batch, a clip with no area, or no alpha left.
     bool Visible(float alpha) const;
     // A vertex already in window pixels.
-    std::uint32_t AddVertex(Vector2 point, float u, float v, const render::OverlayVertex& colour);
+    std::uint32_t AddVertex(Vector2 point, float u, float v, const render::OverlayVertex& colour) {
+        _batch->vertices.push_back({point.x, point.y, u, v, colour.r, colour.g, colour.b, colour.a});
+        return static_cast<std::uint32_t>(_batch->vertices.size() - 1);
+    }
     // The outline through the current transform, into window pixels.
     void ToScreen(const std::vector<Vector2>& local, std::vector<Vector2>& screen) const;
     // A convex outline in window pixels, filled with a soft edge: solid to half a pixel inside the
     // outline, fading to nothing half a pixel outside it. With `picture`, the outline is the
     // picture's four corners and every vertex samples the texture where it lies (clamped to the
     // picture's part at the fringe), so the inset does not squeeze the picture.
-    void FillSmooth(const std::vector<Vector2>& screen, const UvRect* picture, const render::OverlayVertex& paint);
+    void FillSmooth(const std::vector<Vector2>& screen, const UvRect* picture,
+                    const render::OverlayVertex& paint);
     // The colour as a vertex colour, with the current opacity.
     render::OverlayVertex Paint(const Color& color) const;
     // Puts the indices written since `startIndex` into a command, merged into the last one when

@@ -24,8 +24,8 @@ struct BoxSize {
 // Percent margins and paddings use the containing width on every side, so a square
 // inset stays square in a portrait box.
 Sides MarginOf(const ComputedStyle& s, float base) {
-    return {s.marginLeft.Resolve(base, 0.0f), s.marginTop.Resolve(base, 0.0f), s.marginRight.Resolve(base, 0.0f),
-            s.marginBottom.Resolve(base, 0.0f)};
+    return {s.marginLeft.Resolve(base, 0.0f), s.marginTop.Resolve(base, 0.0f),
+            s.marginRight.Resolve(base, 0.0f), s.marginBottom.Resolve(base, 0.0f)};
 }
 
 // Padding and border together: what lies between the border box and the content box.
@@ -57,8 +57,9 @@ BoxSize Intrinsic(const Element& element, float baseWidth, float baseHeight, flo
     float height = style.height.Resolve(baseHeight, -1.0f);
     if (width < 0.0f || height < 0.0f) {
         const float room =
-            width >= 0.0f ? std::max(0.0f, width - inset.Horizontal())
-                          : std::max(0.0f, baseWidth - inset.Horizontal() - MarginOf(style, baseWidth).Horizontal());
+            width >= 0.0f
+                ? std::max(0.0f, width - inset.Horizontal())
+                : std::max(0.0f, baseWidth - inset.Horizontal() - MarginOf(style, baseWidth).Horizontal());
         float contentWidth = 0.0f;
         float contentHeight = 0.0f;
         if (element.MeasureContent(room, contentWidth, contentHeight)) {
@@ -205,8 +206,9 @@ void PlaceLine(std::vector<Item>& line, const ComputedStyle& style, bool row, fl
         const ComputedStyle& cs = item.element->Resolved();
         const Length& crossLength = row ? cs.height : cs.width;
         if (item.align == Align::Stretch && crossLength.IsAuto()) {
-            item.cross = row ? ClampSize(lineCross - item.CrossMargins(row), cs.minHeight, cs.maxHeight, contentHeight)
-                             : ClampSize(lineCross - item.CrossMargins(row), cs.minWidth, cs.maxWidth, contentWidth);
+            item.cross =
+                row ? ClampSize(lineCross - item.CrossMargins(row), cs.minHeight, cs.maxHeight, contentHeight)
+                    : ClampSize(lineCross - item.CrossMargins(row), cs.minWidth, cs.maxWidth, contentWidth);
         } else if (row && cs.height.IsAuto()) {
             // The final width is known now; text wraps at it, so its height is measured again.
             item.cross = Intrinsic(*item.element, contentWidth, contentHeight, item.main).height;
@@ -246,7 +248,8 @@ void LayoutFlow(Element& parent, float contentX, float contentY, float contentWi
         const Length& crossLength = row ? cs.height : cs.width;
         float knownWidth = -1.0f;
         if (!row && item.align == Align::Stretch && crossLength.IsAuto() && !wrap)
-            knownWidth = ClampSize(crossSize - item.CrossMargins(row), cs.minWidth, cs.maxWidth, contentWidth);
+            knownWidth =
+                ClampSize(crossSize - item.CrossMargins(row), cs.minWidth, cs.maxWidth, contentWidth);
         const BoxSize size = Intrinsic(*child, contentWidth, contentHeight, knownWidth);
         item.main = row ? size.width : size.height;
         item.cross = row ? size.height : size.width;
@@ -288,15 +291,15 @@ void LayoutAbsolute(Element& child, const Rect& box, float contentX, float conte
     const Sides margin = MarginOf(cs, box.width);
     float knownWidth = -1.0f;
     if (cs.width.IsAuto() && !cs.left.IsAuto() && !cs.right.IsAuto())
-        knownWidth = ClampSize(box.width - cs.left.Resolve(box.width, 0.0f) - cs.right.Resolve(box.width, 0.0f) -
-                                   margin.Horizontal(),
+        knownWidth = ClampSize(box.width - cs.left.Resolve(box.width, 0.0f) -
+                                   cs.right.Resolve(box.width, 0.0f) - margin.Horizontal(),
                                cs.minWidth, cs.maxWidth, box.width);
     const BoxSize size = Intrinsic(child, box.width, box.height, knownWidth);
     const float width = size.width;
     float height = size.height;
     if (cs.height.IsAuto() && !cs.top.IsAuto() && !cs.bottom.IsAuto())
-        height = ClampSize(box.height - cs.top.Resolve(box.height, 0.0f) - cs.bottom.Resolve(box.height, 0.0f) -
-                               margin.Vertical(),
+        height = ClampSize(box.height - cs.top.Resolve(box.height, 0.0f) -
+                               cs.bottom.Resolve(box.height, 0.0f) - margin.Vertical(),
                            cs.minHeight, cs.maxHeight, box.height);
     float x = contentX + margin.left;
     if (!cs.left.IsAuto())

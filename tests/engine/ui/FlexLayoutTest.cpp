@@ -286,62 +286,71 @@ TEST_P(UiFlexLine, SharesTheMainAxis) {
 
 INSTANTIATE_TEST_SUITE_P(
     Ui, UiFlexLine,
-    ::testing::Values(
-        LineCase{"factors 1, 2, 3 share the line in proportion", true,
-                 [](Element& a, Element& b, Element& c) { Grow(a, 1), Grow(b, 2), Grow(c, 3); },
-                 {0, 100, 300},
-                 {100, 200, 300}},
-        LineCase{"a column grows the same way", false,
-                 [](Element& a, Element& b, Element& c) { Grow(a, 1), Grow(b, 2), Grow(c, 3); },
-                 {0, 100, 300},
-                 {100, 200, 300}},
-        LineCase{"bases first, then what is left by factor", true,
-                 [](Element& a, Element& b, Element& c) { Grow(a, 1, 100), Grow(b, 1, 200), Grow(c, 2, 100); },
-                 {0, 150, 400},
-                 {150, 250, 200}},
-        LineCase{"a basis wins over the width; a percent basis is of the line", true,
-                 [](Element& a, Element& b, Element&) {
-                     a.Style().width = Length::Px(50.0f);
-                     a.Style().flexBasis = Length::Percent(50.0f);
-                     b.Style().width = Length::Px(100.0f);
-                 },
-                 {0, 300, 400},
-                 {300, 100, 0}},
-        LineCase{"a capped item hands its share on to the others", true,
-                 [](Element& a, Element& b, Element& c) {
-                     Grow(a, 1), Grow(b, 1), Grow(c, 1);
-                     a.Style().maxWidth = Length::Px(100.0f);
-                 },
-                 {0, 100, 350},
-                 {100, 250, 250}},
-        LineCase{"a minimum holds one up while the others share the rest", true,
-                 [](Element& a, Element& b, Element& c) {
-                     Grow(a, 1), Grow(b, 3);
-                     a.Style().minWidth = Length::Px(300.0f);
-                     c.Style().width = Length::Px(100.0f);
-                 },
-                 {0, 300, 500},
-                 {300, 200, 100}},
-        LineCase{"shrinking by size; shrink 0 keeps its width; a minimum stops another", true,
-                 [](Element& a, Element& b, Element& c) {
-                     a.Style().width = Length::Px(400.0f);
-                     a.Style().flexShrink = 0.0f;
-                     b.Style().width = Length::Px(300.0f);
-                     b.Style().minWidth = Length::Px(150.0f);
-                     c.Style().width = Length::Px(300.0f);
-                 },
-                 {0, 400, 550},
-                 {400, 150, 50}},
-        LineCase{"relative offsets move a box, not its siblings", true,
-                 [](Element& a, Element& b, Element& c) {
-                     for (Element* e : {&a, &b, &c})
-                         e->Style().width = Length::Px(100.0f);
-                     a.Style().left = Length::Px(30.0f);
-                     b.Style().right = Length::Percent(10.0f);
-                     c.Style().left = Length::Px(-5.0f);
-                 },
-                 {30, 40, 195},
-                 {100, 100, 100}}),
+    ::testing::Values(LineCase{"factors 1, 2, 3 share the line in proportion",
+                               true,
+                               [](Element& a, Element& b, Element& c) { Grow(a, 1), Grow(b, 2), Grow(c, 3); },
+                               {0, 100, 300},
+                               {100, 200, 300}},
+                      LineCase{"a column grows the same way",
+                               false,
+                               [](Element& a, Element& b, Element& c) { Grow(a, 1), Grow(b, 2), Grow(c, 3); },
+                               {0, 100, 300},
+                               {100, 200, 300}},
+                      LineCase{"bases first, then what is left by factor",
+                               true,
+                               [](Element& a, Element& b, Element& c) {
+                                   Grow(a, 1, 100), Grow(b, 1, 200), Grow(c, 2, 100);
+                               },
+                               {0, 150, 400},
+                               {150, 250, 200}},
+                      LineCase{"a basis wins over the width; a percent basis is of the line",
+                               true,
+                               [](Element& a, Element& b, Element&) {
+                                   a.Style().width = Length::Px(50.0f);
+                                   a.Style().flexBasis = Length::Percent(50.0f);
+                                   b.Style().width = Length::Px(100.0f);
+                               },
+                               {0, 300, 400},
+                               {300, 100, 0}},
+                      LineCase{"a capped item hands its share on to the others",
+                               true,
+                               [](Element& a, Element& b, Element& c) {
+                                   Grow(a, 1), Grow(b, 1), Grow(c, 1);
+                                   a.Style().maxWidth = Length::Px(100.0f);
+                               },
+                               {0, 100, 350},
+                               {100, 250, 250}},
+                      LineCase{"a minimum holds one up while the others share the rest",
+                               true,
+                               [](Element& a, Element& b, Element& c) {
+                                   Grow(a, 1), Grow(b, 3);
+                                   a.Style().minWidth = Length::Px(300.0f);
+                                   c.Style().width = Length::Px(100.0f);
+                               },
+                               {0, 300, 500},
+                               {300, 200, 100}},
+                      LineCase{"shrinking by size; shrink 0 keeps its width; a minimum stops another",
+                               true,
+                               [](Element& a, Element& b, Element& c) {
+                                   a.Style().width = Length::Px(400.0f);
+                                   a.Style().flexShrink = 0.0f;
+                                   b.Style().width = Length::Px(300.0f);
+                                   b.Style().minWidth = Length::Px(150.0f);
+                                   c.Style().width = Length::Px(300.0f);
+                               },
+                               {0, 400, 550},
+                               {400, 150, 50}},
+                      LineCase{"relative offsets move a box, not its siblings",
+                               true,
+                               [](Element& a, Element& b, Element& c) {
+                                   for (Element* e : {&a, &b, &c})
+                                       e->Style().width = Length::Px(100.0f);
+                                   a.Style().left = Length::Px(30.0f);
+                                   b.Style().right = Length::Percent(10.0f);
+                                   c.Style().left = Length::Px(-5.0f);
+                               },
+                               {30, 40, 195},
+                               {100, 100, 100}}),
     [](const ::testing::TestParamInfo<LineCase>& info) { return "Case" + std::to_string(info.index); });
 
 // Relative offsets along the cross axis too, in both directions.

@@ -1,15 +1,15 @@
+#include "engine/ui/UiSystem.h"
 #include "engine/assets/ContentAssets.h"
 #include "engine/core/Time.h"
-#include "engine/serialize/SceneLoader.h"
-#include "tests/engine/assets/AssetTestSupport.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/serialize/SceneLoader.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/FlexLayout.h"
 #include "engine/ui/LayoutDocument.h"
 #include "engine/ui/StyleCascade.h"
 #include "engine/ui/UiDocument.h"
-#include "engine/ui/UiSystem.h"
+#include "tests/engine/assets/AssetTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -51,7 +51,8 @@ TEST_F(UiFixture, PanelScalesTheReferenceToTheWindowByItsShorterSide) {
         int width, height;
         float scale, panelWidth, panelHeight;
     };
-    const Case cases[] = {{540, 960, 0.5f, 1080, 1920}, {1080, 1920, 1.0f, 1080, 1920}, {1280, 720, 720.0f / 1080, 1920, 1080}};
+    const Case cases[] = {
+        {540, 960, 0.5f, 1080, 1920}, {1080, 1920, 1.0f, 1080, 1920}, {1280, 720, 720.0f / 1080, 1920, 1080}};
     auto& document = AddDocument(Page(R"(<Layout><StyleSheet src="x"/><Element name="half"/></Layout>)",
                                       "#half { width: 50%; height: 25%; }"),
                                  0);
@@ -185,19 +186,21 @@ TEST_F(UiFixture, MissingPagesAndPicturesWarnAndDrawNothing) {
     ui.Paint(batch, 1080, 1920);
     EXPECT_TRUE(batch.Empty());
     for (const char* name : {"Missing", "Broken"})
-        EXPECT_TRUE(world->ActiveScene().FindRoot(name)->Get<UiDocument>()->Root()->Children().empty()) << name;
+        EXPECT_TRUE(world->ActiveScene().FindRoot(name)->Get<UiDocument>()->Root()->Children().empty())
+            << name;
     auto& page = *world->ActiveScene().FindRoot("Page")->Get<UiDocument>()->Root();
     ASSERT_TRUE(page.Query("card"));
     EXPECT_FLOAT_EQ(page.Query("icon")->LayoutRect().width, 100.0f) << "the page is laid out as written";
 
     const auto& logs = world.Logs();
-    for (const char* line : {"UI document 'UI/Gone.xml' could not be loaded: No asset at address \"UI/Gone.xml\"",
-                             "UI document 'UI/Broken.xml' could not be loaded: Could not load asset "
-                             "\"UI/Broken.xml\": UI/Broken.xml:3: Start-end tags mismatch",
-                             "UI background image 'UI/NoBackground.png' could not be loaded: No asset at address "
-                             "\"UI/NoBackground.png\"",
-                             "UI image 'icon': texture 'UI/NoIcon.png' did not load: No asset at address "
-                             "\"UI/NoIcon.png\""})
+    for (const char* line :
+         {"UI document 'UI/Gone.xml' could not be loaded: No asset at address \"UI/Gone.xml\"",
+          "UI document 'UI/Broken.xml' could not be loaded: Could not load asset "
+          "\"UI/Broken.xml\": UI/Broken.xml:3: Start-end tags mismatch",
+          "UI background image 'UI/NoBackground.png' could not be loaded: No asset at address "
+          "\"UI/NoBackground.png\"",
+          "UI image 'icon': texture 'UI/NoIcon.png' did not load: No asset at address "
+          "\"UI/NoIcon.png\""})
         EXPECT_TRUE(logs.Contains(LogLevel::Warning, line)) << line;
     EXPECT_EQ(logs.Count(LogLevel::Warning), 4u);
 }
