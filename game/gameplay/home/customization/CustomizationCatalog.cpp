@@ -33,7 +33,8 @@ std::vector<const CustomizationPart*> CustomizationCatalog::GetPartsByType(PartT
     std::vector<const CustomizationPart*> parts;
     if (const PartList* list = ListOf(type))
         for (const auto& entry : *list)
-            if (const auto* part = entry.Get() ? entry->As<CustomizationPart>() : nullptr) parts.push_back(part);
+            if (const auto* part = entry.Get() ? entry->As<CustomizationPart>() : nullptr)
+                parts.push_back(part);
     return parts;
 }
 
@@ -43,8 +44,8 @@ const CustomizationPart* CustomizationCatalog::Find(PartType type, std::string_v
     return nullptr;
 }
 
-std::shared_ptr<const engine::TextureAsset> CustomizationCatalog::GetSprite(PartType type,
-                                                                            std::string_view objectName) const {
+std::shared_ptr<const engine::TextureAsset>
+CustomizationCatalog::GetSprite(PartType type, std::string_view objectName) const {
     const CustomizationPart* part = Find(type, objectName);
     if (!part || !part->preview.Get()) return nullptr;
     return std::shared_ptr<const engine::TextureAsset>(part->preview.Resolved(), part->preview.Get());

@@ -39,7 +39,8 @@ int ColorPropertyId() {
 
 std::shared_ptr<const engine::render::Texture> TextureOf(const engine::AssetRef<engine::TextureAsset>& ref) {
     if (!ref.Get()) return nullptr;
-    return engine::ui::TextureOfPicture(std::shared_ptr<const engine::TextureAsset>(ref.Resolved(), ref.Get()));
+    return engine::ui::TextureOfPicture(
+        std::shared_ptr<const engine::TextureAsset>(ref.Resolved(), ref.Get()));
 }
 
 void PaintFur(engine::render::ModelRenderer* fur, const engine::Color& color,
@@ -71,9 +72,10 @@ CustomizationController* CustomizationComponent::Controller() {
     CustomizationController* controller = CustomizationController::Get();
     if (!controller && !_reportedMissingController) {
         _reportedMissingController = true;
-        engine::Log::Warning("[CustomizationComponent] No CustomizationController in the scene; the cat wears "
-                             "nothing",
-                             this);
+        engine::Log::Warning(
+            "[CustomizationComponent] No CustomizationController in the scene; the cat wears "
+            "nothing",
+            this);
     }
     return controller;
 }
@@ -115,7 +117,8 @@ void CustomizationComponent::ApplyPart(const CustomizationData& data) {
     if (data.partType == PartType::Fur) {
         PaintFur(furSkinnedMeshRenderer.Get(), part->colorOverride, part->textureOverride);
         _shownParts[PartType::Fur] = {};
-        engine::Log::Info(engine::text::Format("[CustomizationComponent] Fur {0} applied", data.objectName), this);
+        engine::Log::Info(engine::text::Format("[CustomizationComponent] Fur {0} applied", data.objectName),
+                          this);
         return;
     }
     if (auto shown = _shownParts.find(data.partType); shown != _shownParts.end()) {
@@ -132,8 +135,9 @@ void CustomizationComponent::ApplyPart(const CustomizationData& data) {
                              this);
         return;
     }
-    engine::SceneObject* copy = loader->InstantiateTemplateText(
-        model->Json().dump(), part->partTemplate.Address(), engine::serialize::Placement().Under(point->second.Get()));
+    engine::SceneObject* copy =
+        loader->InstantiateTemplateText(model->Json().dump(), part->partTemplate.Address(),
+                                        engine::serialize::Placement().Under(point->second.Get()));
     if (!copy) return;
     copy->SetName(engine::text::Format("{0}_{1}", PartTypeName(data.partType), part->AssetName()));
     Recolour(*copy, *part);

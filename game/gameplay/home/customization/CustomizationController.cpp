@@ -31,8 +31,8 @@ void CustomizationController::CreationStep() {
     auto* saves = engine::toolkit::Managers::Find<GameSaveManager>();
     _saves = saves;
     if (!saves) {
-        engine::Log::Warning("[CustomizationController] No GameSaveManager: bought parts are neither loaded nor saved",
-                             this);
+        engine::Log::Warning(
+            "[CustomizationController] No GameSaveManager: bought parts are neither loaded nor saved", this);
         return;
     }
     for (PartType type : AllPartTypes) {
@@ -72,8 +72,9 @@ const std::vector<CustomizationData>* CustomizationController::PurchasedList(Par
 int CustomizationController::IndexOf(PartType type, std::string_view objectName) const {
     const auto* list = PurchasedList(type);
     if (!list) return -1;
-    const auto found = std::find_if(list->begin(), list->end(),
-                                    [&](const CustomizationData& record) { return record.objectName == objectName; });
+    const auto found = std::find_if(list->begin(), list->end(), [&](const CustomizationData& record) {
+        return record.objectName == objectName;
+    });
     return found == list->end() ? -1 : static_cast<int>(found - list->begin());
 }
 
@@ -87,7 +88,8 @@ bool CustomizationController::PurchasePart(PartType partType, const Customizatio
     if (!list) return false;
     // Only the very record object counts: a second purchase from the catalogue's own record adds
     // another copy, as the shop hides bought parts beforehand.
-    if (std::any_of(list->begin(), list->end(), [&](const CustomizationData& record) { return &record == &data; }))
+    if (std::any_of(list->begin(), list->end(),
+                    [&](const CustomizationData& record) { return &record == &data; }))
         return false;
     CustomizationData bought = data.Clone();
     bought.isPurchased = true;
@@ -141,8 +143,8 @@ void CustomizationController::Unequip(CustomizationData data) {
     PlayerEvents::RaiseCustomizationUnequipped(data);
 }
 
-std::shared_ptr<const engine::TextureAsset> CustomizationController::GetSprite(PartType type,
-                                                                               std::string_view objectName) const {
+std::shared_ptr<const engine::TextureAsset>
+CustomizationController::GetSprite(PartType type, std::string_view objectName) const {
     const CustomizationCatalog* parts = Catalog();
     return parts ? parts->GetSprite(type, objectName) : nullptr;
 }

@@ -77,7 +77,8 @@ private:
     int IndexOf(PartType type, std::string_view objectName) const;
     void Save(const CustomizationData& record);
 
-    Vantorel::Api::Utilities::SerializableDictionary<PartType, std::vector<CustomizationData>> _purchasedParts;
+    Vantorel::Api::Utilities::SerializableDictionary<PartType, std::vector<CustomizationData>>
+        _purchasedParts;
     // Found in the manager registry at creation; the writes go nowhere without it.
     engine::Ref<Managers::GameSaveManager> _saves;
 };

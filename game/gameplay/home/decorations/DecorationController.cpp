@@ -37,8 +37,8 @@ void LogError(const std::string& text, const std::exception& e, const engine::En
 void DecorationController::CreationStep() {
     _saves = engine::toolkit::Managers::Find<GameSaveManager>();
     if (!_saves)
-        engine::Log::Warning("[DecorationController] No GameSaveManager: decorations are neither loaded nor saved",
-                             this);
+        engine::Log::Warning(
+            "[DecorationController] No GameSaveManager: decorations are neither loaded nor saved", this);
     _prototypes.clear();
     auto* loader = engine::serialize::SceneLoader::Current();
     for (const auto& decoration : defaultSceneDecorations) {
@@ -50,8 +50,8 @@ void DecorationController::CreationStep() {
                                                 engine::serialize::Placement().Under(&Owner()).Inactive());
             prototype = root ? root->Get<SceneDecoration>() : nullptr;
             if (root && !prototype)
-                engine::Log::Warning(std::string(Tag) + " Template has no SceneDecoration: " + decoration.Address(),
-                                     this);
+                engine::Log::Warning(
+                    std::string(Tag) + " Template has no SceneDecoration: " + decoration.Address(), this);
         }
         _prototypes.emplace_back(prototype);
     }
@@ -96,7 +96,8 @@ PlayerDecorationsData DecorationController::ReadStored() {
     PlayerDecorationsData probe;
     std::string error;
     if (engine::serialize::FromPlainText(
-            engine::serialize::ToPlainText(*saves->StoredJson(SaveFileType::Progress, SaveKey)), probe, error))
+            engine::serialize::ToPlainText(*saves->StoredJson(SaveFileType::Progress, SaveKey)), probe,
+            error))
         return stored;
     // The next save would overwrite the only copy of every decoration the player owns: keep the
     // raw value aside first (an earlier copy wins, it is the older loss), then go on empty.
@@ -109,7 +110,8 @@ PlayerDecorationsData DecorationController::ReadStored() {
         saves->SaveData(SaveFileType::Progress, UnreadableKey,
                         saves->GetData<std::string>(SaveFileType::Progress, SaveKey), 0);
         engine::Log::Warning(
-            engine::text::Format("{0} Stored decorations cannot be read; kept under {1}", Tag, UnreadableKey), this);
+            engine::text::Format("{0} Stored decorations cannot be read; kept under {1}", Tag, UnreadableKey),
+            this);
     }
     return {};
 }
@@ -152,14 +154,14 @@ void DecorationController::PlaceDecorationInScene(const std::optional<Decoration
             return;
         }
         engine::SceneObject& copy = engine::serialize::CloneObject(
-            decoration->Owner(), engine::serialize::Placement().Under(&Owner()).At(decoration->SavedPosition(),
-                                                                                    decoration->SavedRotation()));
+            decoration->Owner(), engine::serialize::Placement().Under(&Owner()).At(
+                                     decoration->SavedPosition(), decoration->SavedRotation()));
         copy.SetActive(true);
         auto* placed = copy.Get<SceneDecoration>();
         placed->SetLevel(itemData->level);
         _sceneDecorations.emplace_back(placed);
         engine::Log::Info(engine::text::Format("{0} Decoration placed: {1} (Level {2})", Tag, itemData->name,
-                                               placed->CurrentLevel()),
+                                               itemData->level),
                           this);
     } catch (const std::exception& e) {
         LogError("[DecorationController] Error placing decoration '" + itemData->name + "': ", e, this);
@@ -167,11 +169,13 @@ void DecorationController::PlaceDecorationInScene(const std::optional<Decoration
 }
 
 bool DecorationController::RemoveDecorationFromScene(const std::string& decorationName) {
-    const auto found = std::find_if(_sceneDecorations.begin(), _sceneDecorations.end(), [&](const auto& placed) {
-        return placed && placed->DecorationName() == decorationName;
-    });
+    const auto found =
+        std::find_if(_sceneDecorations.begin(), _sceneDecorations.end(), [&](const auto& placed) {
+            return placed && placed->DecorationName() == decorationName;
+        });
     if (found == _sceneDecorations.end()) {
-        engine::Log::Warning("[DecorationController] Decoration not found for removal: " + decorationName, this);
+        engine::Log::Warning("[DecorationController] Decoration not found for removal: " + decorationName,
+                             this);
         return false;
     }
     SceneDecoration* copy = found->Get();
@@ -200,9 +204,8 @@ bool DecorationController::TryUpgradeDecoration(std::optional<DecorationData>& i
         }
         SceneDecoration* decoration = FindTemplate(itemData->name);
         if (!decoration) {
-            engine::Log::Warning("[DecorationController] Default decoration not found for upgrade: " +
-                                     itemData->name,
-                                 this);
+            engine::Log::Warning(
+                "[DecorationController] Default decoration not found for upgrade: " + itemData->name, this);
             return false;
         }
         if (itemData->level >= decoration->MaxLevel()) {
@@ -228,7 +231,8 @@ void DecorationController::UpdatePurchasedDecoration(const std::optional<Decorat
     SavePlayerDecorations();
 }
 
-std::optional<DecorationData> DecorationController::GetPurchasedDecoration(const std::string& decorationName) const {
+std::optional<DecorationData>
+DecorationController::GetPurchasedDecoration(const std::string& decorationName) const {
     for (const DecorationData& record : _playerDecorationsData.purchasedDecorations)
         if (record.name == decorationName) return record;
     return std::nullopt;

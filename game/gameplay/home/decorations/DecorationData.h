@@ -24,8 +24,8 @@ public:
     DecorationData() = default;
     DecorationData(std::string name, std::uint32_t level, std::uint32_t maxLevel, std::uint32_t defaultPrice,
                    bool isPurchased, bool isPlaced)
-        : name(std::move(name)), level(level), isPurchased(isPurchased), isPlaced(isPlaced), MaxLevel(maxLevel),
-          DefaultPrice(defaultPrice) {}
+        : name(std::move(name)), level(level), isPurchased(isPurchased), isPlaced(isPlaced),
+          MaxLevel(maxLevel), DefaultPrice(defaultPrice) {}
 };
 
 class PlayerDecorationsData {

@@ -49,9 +49,10 @@ std::shared_ptr<engine::TextureAsset> Picture(std::uint8_t shade) {
 }
 
 // The catalogue's part of a kind and name, with a model unless it is a fur.
-engine::AssetRef<engine::DataAsset> Part(PartType type, const std::string& name, Color color = Color::White,
-                                         std::vector<engine::AssetRef<engine::render::MaterialAsset>> materials = {},
-                                         std::shared_ptr<engine::TextureAsset> texture = nullptr) {
+engine::AssetRef<engine::DataAsset>
+Part(PartType type, const std::string& name, Color color = Color::White,
+     std::vector<engine::AssetRef<engine::render::MaterialAsset>> materials = {},
+     std::shared_ptr<engine::TextureAsset> texture = nullptr) {
     CustomizationPart part;
     part.data.partType = type;
     part.data.objectName = name;
@@ -59,7 +60,8 @@ engine::AssetRef<engine::DataAsset> Part(PartType type, const std::string& name,
     part.colorOverride = color;
     part.materials = std::move(materials);
     part.preview = Holding(Picture(7), "Textures/Previews/" + name + ".png");
-    if (type != PartType::Fur) part.partTemplate = Holding(home_test::TemplateOf(TwoPieceModel), "Templates/" + name);
+    if (type != PartType::Fur)
+        part.partTemplate = Holding(home_test::TemplateOf(TwoPieceModel), "Templates/" + name);
     if (texture) part.textureOverride = Holding(texture, "Textures/Fur/" + name + ".png");
     part.SetAssetName(name + "Asset");
     return Holding(DataOf(part), "Data/" + name + ".json");
@@ -106,8 +108,9 @@ public:
     }
     // Where the models of a kind go.
     engine::SceneObject* Point(PartType type) {
-        const engine::Ref<engine::SceneObject>* points[] = {&wear->headAttachmentPoint, &wear->tailAttachmentPoint,
-                                                            &wear->beltAttachmentPoint, &wear->faceAttachmentPoint};
+        const engine::Ref<engine::SceneObject>* points[] = {
+            &wear->headAttachmentPoint, &wear->tailAttachmentPoint, &wear->beltAttachmentPoint,
+            &wear->faceAttachmentPoint};
         return points[static_cast<int>(type)]->Get();
     }
 
@@ -135,7 +138,9 @@ public:
         return session.Saves().GetData<CustomizationData>(SaveFileType::Progress, key.SaveKey());
     }
     Color FurColor() { return furRenderer->GetMaterial()->MainColor(); }
-    std::shared_ptr<const engine::render::Texture> FurTexture() { return furRenderer->GetMaterial()->MainTexture(); }
+    std::shared_ptr<const engine::render::Texture> FurTexture() {
+        return furRenderer->GetMaterial()->MainTexture();
+    }
 
     std::shared_ptr<engine::TextureAsset> bareFur = Picture(1);
     std::shared_ptr<engine::TextureAsset> gingerFur = Picture(2);
@@ -174,12 +179,14 @@ TEST(CustomizationDataTest, PriceIsWholePriceTimesRarityScaledAndCutTowardZero) 
         float interestingness;
         int expected;
     };
-    for (const Case& c : {Case{10, 3, 1.5f, 45}, Case{10, 3, 0.99f, 29}, Case{1, 1, 1.0f, 1}, Case{3, 2, 0.1f, 0}}) {
+    for (const Case& c :
+         {Case{10, 3, 1.5f, 45}, Case{10, 3, 0.99f, 29}, Case{1, 1, 1.0f, 1}, Case{3, 2, 0.1f, 0}}) {
         CustomizationData data;
         data.price = c.price;
         data.rarity = c.rarity;
         data.interestingness = c.interestingness;
-        EXPECT_EQ(data.GetPrice(), c.expected) << c.price << " x " << int(c.rarity) << " x " << c.interestingness;
+        EXPECT_EQ(data.GetPrice(), c.expected)
+            << c.price << " x " << int(c.rarity) << " x " << c.interestingness;
     }
 }
 
@@ -220,7 +227,8 @@ private:
     engine::HandlerToken _on, _off;
 };
 
-TEST(CustomizationControllerTest, EachKindWearsOnePartAReplacementTakesTheOldOneOffAndTakingOffLeavesNothing) {
+TEST(CustomizationControllerTest,
+     EachKindWearsOnePartAReplacementTakesTheOldOneOffAndTakingOffLeavesNothing) {
     struct Case {
         PartType type;
         const char* first;
@@ -305,8 +313,10 @@ TEST(CustomizationComponentTest, AModelKeepsItsColoursUnderWhiteAndTakesMaterial
     home.BuyAndWear(PartType::Head, "Crown");
     EXPECT_THAT(colours(), ElementsAre(Gold, Gold));
     const auto renderers = home.wear->ShownPart(PartType::Head)->FindAllInChildren<ModelRenderer>(true);
-    EXPECT_EQ(renderers[0]->SharedMaterial()->Name().rfind("Lacquer", 0), 0u) << "the first renderer's material";
-    EXPECT_EQ(home.lacquer->SharedMaterial()->MainColor(), Color::White) << "the shared material is left alone";
+    EXPECT_EQ(renderers[0]->SharedMaterial()->Name().rfind("Lacquer", 0), 0u)
+        << "the first renderer's material";
+    EXPECT_EQ(home.lacquer->SharedMaterial()->MainColor(), Color::White)
+        << "the shared material is left alone";
 }
 
 TEST(CustomizationControllerTest, BoughtAndWornPartsComeBackAfterARestartAndUnknownStoredPartsStayOut) {
@@ -327,7 +337,8 @@ TEST(CustomizationControllerTest, BoughtAndWornPartsComeBackAfterARestartAndUnkn
     EXPECT_EQ(again.controller->GetEquippedPartsByType(PartType::Fur)->objectName, "Ginger");
     EXPECT_FALSE(again.controller->GetEquippedPartsByType(PartType::Belt).has_value());
     EXPECT_TRUE(again.controller->GetPartIsPurchased(PartType::Belt, "Bell"));
-    EXPECT_EQ(again.controller->PurchasedList(PartType::Head)->size(), 1u) << "OldHat is not in the catalogue";
+    EXPECT_EQ(again.controller->PurchasedList(PartType::Head)->size(), 1u)
+        << "OldHat is not in the catalogue";
     EXPECT_THAT(Worn(again.Point(PartType::Head)), ElementsAre("Head_TopHatAsset"));
     EXPECT_EQ(again.FurColor(), Ginger);
 }
@@ -360,7 +371,8 @@ TEST(CustomizationComponentTest, WithoutAControllerTheCatWearsNothingAndSaysSoOn
     EXPECT_TRUE(Worn(home.Point(PartType::Head)).empty());
     EXPECT_EQ(home.session.world.Logs().Count(LogLevel::Warning), 1u);
     EXPECT_TRUE(home.session.world.Logs().Contains(
-        LogLevel::Warning, "[CustomizationComponent] No CustomizationController in the scene; the cat wears nothing"));
+        LogLevel::Warning,
+        "[CustomizationComponent] No CustomizationController in the scene; the cat wears nothing"));
 }
 
 } // namespace

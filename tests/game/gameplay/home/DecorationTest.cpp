@@ -23,8 +23,10 @@ using ::testing::IsEmpty;
 
 // A decoration template of three levels, one object each.
 std::string DecorationTemplate(const std::string& name, int price) {
-    return R"({"name": ")" + name + R"(", "components": [{"$type": "Healpers.Decorations.Components.SceneDecoration",
-        "decorationName": ")" + name + R"(", "levelObjects": [{"$ref": "l1"}, {"$ref": "l2"}, {"$ref": "l3"}],
+    return R"({"name": ")" + name +
+           R"(", "components": [{"$type": "Healpers.Decorations.Components.SceneDecoration",
+        "decorationName": ")" +
+           name + R"(", "levelObjects": [{"$ref": "l1"}, {"$ref": "l2"}, {"$ref": "l3"}],
         "savedPosition": [1, 0, 2], "savedRotation": [0, 90, 0], "positionSaved": true, "defaultPrice": )" +
            std::to_string(price) + R"(}],
         "children": [{"id": "l1", "name": "Level1"}, {"id": "l2", "name": "Level2"}, {"id": "l3", "name": "Level3"}]})";
@@ -69,7 +71,9 @@ public:
         controller->UpdatePurchasedDecoration(record);
     }
     const std::vector<engine::LogEntry> Lines() { return session.world.Logs().Entries(); }
-    bool Logged(LogLevel level, const std::string& text) { return session.world.Logs().Contains(level, text); }
+    bool Logged(LogLevel level, const std::string& text) {
+        return session.world.Logs().Contains(level, text);
+    }
 
     home_test::Session session;
     DecorationController* controller = nullptr;
@@ -129,7 +133,8 @@ TEST(DecorationControllerTest, UpgradesRaiseThePlacedCopyOrTheRecordAndStopAtThe
     lamp->level = 2;
     EXPECT_TRUE(cave.controller->TryUpgradeDecoration(lamp));
     EXPECT_EQ(lamp->level, 3u);
-    EXPECT_TRUE(cave.Logged(LogLevel::Info, "[DecorationController] Decoration upgraded silently: Lamp to level 3"));
+    EXPECT_TRUE(
+        cave.Logged(LogLevel::Info, "[DecorationController] Decoration upgraded silently: Lamp to level 3"));
     EXPECT_FALSE(cave.controller->TryUpgradeDecoration(lamp));
     EXPECT_THAT(cave.Standing(), ElementsAre("Bed@3 showing 3"));
     cave.controller->PlaceDecorationInScene(lamp);
@@ -137,7 +142,8 @@ TEST(DecorationControllerTest, UpgradesRaiseThePlacedCopyOrTheRecordAndStopAtThe
 
     std::optional<DecorationData> unknown = DecorationData("Sofa", 1, 3, 10, true, false);
     EXPECT_FALSE(cave.controller->TryUpgradeDecoration(unknown));
-    EXPECT_TRUE(cave.Logged(LogLevel::Warning, "[DecorationController] Default decoration not found for upgrade: Sofa"));
+    EXPECT_TRUE(cave.Logged(LogLevel::Warning,
+                            "[DecorationController] Default decoration not found for upgrade: Sofa"));
 }
 
 TEST(DecorationControllerTest, BoughtPlacedRemovedAndUpgradedDecorationsComeBackAfterARestart) {
@@ -153,7 +159,8 @@ TEST(DecorationControllerTest, BoughtPlacedRemovedAndUpgradedDecorationsComeBack
         first.Place("Lamp");
         first.Remove("Lamp");
         EXPECT_FALSE(first.controller->RemoveDecorationFromScene("Lamp"));
-        EXPECT_TRUE(first.Logged(LogLevel::Warning, "[DecorationController] Decoration not found for removal: Lamp"));
+        EXPECT_TRUE(
+            first.Logged(LogLevel::Warning, "[DecorationController] Decoration not found for removal: Lamp"));
         EXPECT_THAT(first.Standing(), ElementsAre("Bed@3 showing 3"));
     }
     Cave again(data.Path());
@@ -167,9 +174,11 @@ TEST(DecorationControllerTest, BoughtPlacedRemovedAndUpgradedDecorationsComeBack
     EXPECT_EQ(lamp.MaxLevel, 3u) << "a bought card reads its levels after a restart";
     EXPECT_EQ(lamp.DefaultPrice, 50u);
     EXPECT_TRUE(again.Logged(LogLevel::Info, "[DecorationController] Restored 1 placed decorations"));
-    EXPECT_TRUE(again.Logged(LogLevel::Info, "[DecorationController] Player decorations data loaded: 2 items"));
+    EXPECT_TRUE(
+        again.Logged(LogLevel::Info, "[DecorationController] Player decorations data loaded: 2 items"));
     const SceneDecoration& bed = *again.controller->SceneDecorations().front();
-    EXPECT_EQ(bed.Owner().GetTransform().Position(), engine::Vector3(1, 0, 2)) << "at the template's saved pose";
+    EXPECT_EQ(bed.Owner().GetTransform().Position(), engine::Vector3(1, 0, 2))
+        << "at the template's saved pose";
 }
 
 TEST(DecorationControllerTest, EnablingAgainPlacesEachPlacedDecorationOnce) {
@@ -188,7 +197,8 @@ TEST(DecorationControllerTest, EnablingAgainPlacesEachPlacedDecorationOnce) {
     EXPECT_EQ(cave.controller->SceneDecorations().size(), 1u);
 }
 
-TEST(DecorationControllerTest, AStoredRecordWithoutLevelsOrPriceTakesThemFromItsTemplateAndAMissingTemplateIsLogged) {
+TEST(DecorationControllerTest,
+     AStoredRecordWithoutLevelsOrPriceTakesThemFromItsTemplateAndAMissingTemplateIsLogged) {
     home_test::DataFolder data;
     Cave cave(data.Path(), [](Managers::GameSaveManager& saves) {
         // As a record written before the levels and the price were stored, read back from the file.
@@ -222,7 +232,8 @@ TEST(DecorationControllerTest, AnUnreadableStoredRecordIsKeptAsideOnceAndLaterPu
             Cave first(data.Path(), [&](Managers::GameSaveManager& saves) {
                 saves.SaveData(SaveFileType::Progress, DecorationController::SaveKey, std::string(raw));
                 if (c.earlierBackup)
-                    saves.SaveData(SaveFileType::Progress, DecorationController::UnreadableKey, std::string("older"));
+                    saves.SaveData(SaveFileType::Progress, DecorationController::UnreadableKey,
+                                   std::string("older"));
             });
             EXPECT_THAT(first.controller->PlayerDecorations().purchasedDecorations, IsEmpty());
             EXPECT_EQ(first.session.world.Logs().Count(LogLevel::Warning), 1u);

@@ -90,8 +90,8 @@ TEST(HomeContentTest, EveryDecorationHasThreeLevelsAPriceAndAShopPicturePerLevel
         EXPECT_GE(decoration->DefaultPrice(), 1u);
         EXPECT_FALSE(decoration->Owner().ActiveInTree()) << "templates are never seen in the cave";
         for (std::uint32_t level = 1; level <= decoration->MaxLevel(); ++level) {
-            const std::string picture = "Textures/Shop/Decorations/Categories/" + decoration->DecorationName() +
-                                        "/" + std::to_string(level) + ".png";
+            const std::string picture = "Textures/Shop/Decorations/Categories/" +
+                                        decoration->DecorationName() + "/" + std::to_string(level) + ".png";
             auto handle = engine::Assets::LoadNow<engine::TextureAsset>(picture);
             EXPECT_NE(handle.Result(), nullptr) << picture << ": " << handle.Error();
             handle.Release();

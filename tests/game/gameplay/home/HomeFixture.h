@@ -12,10 +12,10 @@
 #include "game/foundation/persistence/DataStorage.h"
 #include "game/foundation/persistence/EncryptionUtility.h"
 #include "game/foundation/persistence/GameSaveManager.h"
+#include "tests/engine/platform/PlatformTestSupport.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -23,20 +23,7 @@
 namespace home_test {
 
 // A folder removed with the test, shared by every session of it.
-class DataFolder {
-public:
-    DataFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "home-XXXXXX").string();
-        _path = ::mkdtemp(pattern.data());
-    }
-    ~DataFolder() { std::filesystem::remove_all(_path); }
-    DataFolder(const DataFolder&) = delete;
-    DataFolder& operator=(const DataFolder&) = delete;
-    const std::filesystem::path& Path() const { return _path; }
-
-private:
-    std::filesystem::path _path;
-};
+using DataFolder = engine::platform::testsupport::TempFolder;
 
 // One run of the game as far as the home goes.
 class Session {
@@ -56,7 +43,9 @@ public:
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
 
-    Managers::GameSaveManager& Saves() { return *engine::toolkit::Managers::Find<Managers::GameSaveManager>(); }
+    Managers::GameSaveManager& Saves() {
+        return *engine::toolkit::Managers::Find<Managers::GameSaveManager>();
+    }
 
     // A switched-off root: fields can be set before the component's steps run, then Start().
     engine::SceneObject& Prepared(std::string name) {
@@ -69,8 +58,8 @@ public:
 
 private:
     engine::serialize::SceneLoader _loader{world.GetWorld(), engine::serialize::ContentFiles(".")};
-    engine::toolkit::ManagerRegistry _registry{world.GetWorld(),
-                                               [](const std::string&, engine::SceneObject*) { return nullptr; }};
+    engine::toolkit::ManagerRegistry _registry{
+        world.GetWorld(), [](const std::string&, engine::SceneObject*) { return nullptr; }};
 };
 
 // A reference that already holds its asset, as the loader would leave it.
