@@ -57,19 +57,15 @@ foreach(log "${first}" "${second}")
   endif()
 endforeach()
 
-# The progress file: Base64 of a 16-byte IV and AES-256-CBC text, keyed by the SHA-256 of the salt.
+# The progress file, decrypted with the game's own cipher and the configured salt.
 file(READ ${CONTENT}/config/app.json config)
 string(JSON salt GET "${config}" saveSalt)
-string(SHA256 key "${salt}")
-execute_process(
-  COMMAND sh -c "openssl base64 -d -A -in '${WORK}/data/progress_0.data' > '${WORK}/progress.bin' &&
-                 iv=$(head -c 16 '${WORK}/progress.bin' | od -An -tx1 | tr -d ' \\n') &&
-                 tail -c +17 '${WORK}/progress.bin' | openssl enc -d -aes-256-cbc -K ${key} -iv $iv"
-  OUTPUT_VARIABLE progress RESULT_VARIABLE rc)
-if(NOT rc EQUAL 0)
-  message(FATAL_ERROR "the progress file does not decrypt (${rc})")
+execute_process(COMMAND ${DECRYPT} ${salt} ${WORK}/data/progress_0.data OUTPUT_VARIABLE progress RESULT_VARIABLE rc)
+string(JSON ignored ERROR_VARIABLE error TYPE "${progress}")
+if(NOT rc EQUAL 0 OR error)
+  message(FATAL_ERROR "the progress file does not decrypt to JSON (${rc}): ${progress}")
 endif()
-# The Part's keys: one per bought part ("{kind}_{name}") and the decorations' record.
+# The progress keys: one per bought part ("{kind}_{name}") and the decorations' record.
 function(expect_member expected)
   string(JSON value ERROR_VARIABLE error GET "${progress}" ${ARGN})
   if(error OR NOT value STREQUAL "${expected}")

@@ -130,7 +130,7 @@ public:
         ASSERT_TRUE(controller->PurchasePartNamed(type, name));
         ASSERT_TRUE(controller->EquipPartNamed(type, name));
     }
-    // The record stored under the part's key, as the next start would read it.
+    // The record the save store holds under the part's key.
     CustomizationData Stored(PartType type, const std::string& name) {
         CustomizationData key;
         key.partType = type;
