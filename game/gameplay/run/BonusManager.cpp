@@ -53,16 +53,19 @@ Bonuses::BonusObject* BonusObjectOf(engine::SceneObject* object) {
 } // namespace
 
 void BonusManager::CreationStep() {
-    // Kinds are learnt from the templates' own BonusObjects, so a prototype per template is read
-    // first; it becomes the first copy of its pool.
+    std::map<BonusType, engine::SceneObject*> poolRoots;
+    for (BonusType type : AllBonusTypes)
+        poolRoots[type] =
+            &GetWorld().CreateObject(engine::text::Format("{0}BonusPool", std::string(BonusTypeName(type))), &Owner());
+    // A kind is learnt from its template's own BonusObject, so each template is read once into a
+    // switched-off prototype, which becomes the first copy of its pool.
     std::map<BonusType, engine::SceneObject*> prototypes;
-    engine::SceneObject& staging = GetWorld().CreateObject("BonusPrototypes", &Owner());
-    staging.SetActive(false);
     for (const auto& source : bonusTemplates) {
-        engine::SceneObject* prototype = InstantiatePrototype(source, staging);
+        engine::SceneObject* prototype = InstantiatePrototype(source, Owner());
         Bonuses::BonusObject* bonus = BonusObjectOf(prototype);
         if (!bonus || !bonus->Bonus()) {
             engine::Log::Error("Bonus template has no BonusObject with bonus data: " + source.Address(), this);
+            if (prototype) GetWorld().Destroy(*prototype);
             continue;
         }
         const BonusType type = bonus->Type();
@@ -75,27 +78,27 @@ void BonusManager::CreationStep() {
             _bonusDataLookup.push_back(KindEntry{type, &source, bonus->bonusData});
         }
         prototypes[type] = prototype;
+        prototype->SetParent(poolRoots[type], false);
     }
-    for (BonusType type : AllBonusTypes) {
-        engine::SceneObject& poolRoot =
-            GetWorld().CreateObject(engine::text::Format("{0}BonusPool", std::string(BonusTypeName(type))), &Owner());
-        if (!prototypes.count(type)) continue;
-        engine::SceneObject* prototype = prototypes[type];
-        prototype->SetParent(&poolRoot, false);
-        auto& queue = _bonusPools[type];
-        for (int i = 0; i < initialPoolSize; ++i) {
-            engine::SceneObject& copy =
-                i == 0 ? *prototype
-                       : engine::serialize::CloneObject(*prototype,
-                                                        engine::serialize::Placement().Under(&poolRoot).Inactive());
-            auto* bonus = copy.Get<Bonuses::BonusObject>();
-            bonus->Initialize();
-            copy.SetName(engine::text::Format("{0}Bonus_{1}", std::string(BonusTypeName(type)), copy.InstanceId()));
-            queue.emplace_back(bonus);
-        }
-        if (initialPoolSize <= 0) GetWorld().Destroy(*prototype);
+    for (const auto& [type, prototype] : prototypes) FillPool(type, *prototype);
+}
+
+void BonusManager::FillPool(BonusType type, engine::SceneObject& prototype) {
+    engine::SceneObject& poolRoot = *prototype.Parent();
+    auto& queue = _bonusPools[type];
+    if (initialPoolSize <= 0) {
+        GetWorld().Destroy(prototype);
+        return;
     }
-    GetWorld().Destroy(staging);
+    for (int i = 0; i < initialPoolSize; ++i) {
+        engine::SceneObject& copy =
+            i == 0 ? prototype
+                   : engine::serialize::CloneObject(prototype, engine::serialize::Placement().Under(&poolRoot).Inactive());
+        auto* bonus = copy.Get<Bonuses::BonusObject>();
+        bonus->Initialize();
+        copy.SetName(engine::text::Format("{0}Bonus_{1}", std::string(BonusTypeName(type)), copy.InstanceId()));
+        queue.emplace_back(bonus);
+    }
 }
 
 void BonusManager::EnableStep() { BonusEvents::OnTryAddBonus.Add(this, &BonusManager::CreateBonus); }

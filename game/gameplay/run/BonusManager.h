@@ -72,7 +72,8 @@ public:
     void SetRandomSource(std::unique_ptr<engine::RandomSource> random) { _random = std::move(random); }
 
 private:
-    void FillPool(BonusType type, engine::SceneObject& poolRoot);
+    // Fills the kind's queue: the prototype and copies of it, below the prototype's pool object.
+    void FillPool(BonusType type, engine::SceneObject& prototype);
     void PlaceCoinOfGroup(const engine::Vector3& position);
     void PlaceBonus(BonusType type, const engine::Vector3& position);
     void RestartSpacing();
