@@ -21,6 +21,7 @@
 #include "game/gameplay/player/PlayerController.h"
 #include "tests/game/gameplay/path/PathFixture.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -56,7 +57,9 @@ protected:
 
     // The path (built over a few frames; a small pool leaves the later blocks without
     // platforms), then the cat on block 0 of it.
-    void Start(bool withPath = true, int poolSize = 60) {
+    // addParts puts further parts on the cat before its root comes.
+    void Start(bool withPath = true, int poolSize = 60,
+               const std::function<void(engine::SceneObject&)>& addParts = {}) {
         if (withPath) {
             Build(poolSize);
             world.StepFrames(20);
@@ -65,6 +68,7 @@ protected:
         object.Attach<Shared::Components::UniqueID>().id = "cat";
         movement = &object.Attach<MovementComponent>();
         inventory = &object.Attach<InventoryComponent>();
+        if (addParts) addParts(object);
         runCat = &object.Attach<PlayerController>();
         object.SetActive(true);
         world.StepFrames(1);
