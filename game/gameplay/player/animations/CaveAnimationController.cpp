@@ -1,5 +1,6 @@
 #include "game/gameplay/player/animations/CaveAnimationController.h"
 
+#include "engine/core/SceneObject.h"
 #include "engine/core/Wait.h"
 #include "engine/math/Random.h"
 #include "engine/reflect/Reflect.h"
@@ -68,7 +69,14 @@ void CaveAnimationController::Enable() {
     SetIntegerParam(CharacterTypeHash, 1);
     PlayCrossfadeAnimationDirect(CaveActionState::Idle);
     StopRoutine(_cycle);
-    _cycle = StartRoutine(RandomCycle());
+    _cycle = {};
+    // The cat's root enables this while the model below it is still being switched on; the
+    // model's own enable step starts the cycle then.
+    if (Owner().ActiveInTree()) _cycle = StartRoutine(RandomCycle());
+}
+
+void CaveAnimationController::EnableStep() {
+    if (_isEnabled && !_cycle) _cycle = StartRoutine(RandomCycle());
 }
 
 void CaveAnimationController::Disable() {

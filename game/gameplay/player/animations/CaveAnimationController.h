@@ -42,6 +42,8 @@ public:
     engine::AssetRef<engine::audio::AudioClip> butterMoveBackAudioClip;
 
     void CreationStep() override;
+    // Starts a cycle that Enable could not start while the model was still switched off.
+    void EnableStep() override;
     // "CharacterType" 1, a cross-fade to the idle, and the random cycle (re)started.
     void Enable() override;
     // Stops the cycle.

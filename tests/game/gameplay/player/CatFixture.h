@@ -102,7 +102,7 @@ protected:
         return count;
     }
 
-    engine::SceneObject& MakeManager(const std::string& templateName) {
+    virtual engine::SceneObject& MakeManager(const std::string& templateName) {
         engine::SceneObject& object = world.Object(templateName);
         if (templateName == "Managers/PlayerManager") object.Attach<Managers::PlayerManager>();
         if (templateName == "Managers/InputManager") object.Attach<Managers::InputManager>();
