@@ -54,9 +54,15 @@ void AnimationComponent::SwitchTo(CharacterState state) {
     if (_currentController) _currentController->Disable();
     DisableButterfly();
     switch (state) {
-    case CharacterState::Cave: _currentController = caveController.Get(); break;
-    case CharacterState::Portrait: _currentController = portraitController.Get(); break;
-    default: _currentController = gameController.Get(); break;
+    case CharacterState::Cave:
+        _currentController = caveController.Get();
+        break;
+    case CharacterState::Portrait:
+        _currentController = portraitController.Get();
+        break;
+    default:
+        _currentController = gameController.Get();
+        break;
     }
     if (_currentController) _currentController->Enable();
 }
@@ -68,9 +74,15 @@ bool AnimationComponent::GameIsCurrent() const {
 void AnimationComponent::OnCharacterAction(CharacterActionState action) {
     if (!GameIsCurrent()) return;
     switch (action) {
-    case CharacterActionState::Jumping: gameController->PlayJumping(); break;
-    case CharacterActionState::Moving: gameController->PlayMoving(); break;
-    default: gameController->ForceReturnToIdle(); break;
+    case CharacterActionState::Jumping:
+        gameController->PlayJumping();
+        break;
+    case CharacterActionState::Moving:
+        gameController->PlayMoving();
+        break;
+    default:
+        gameController->ForceReturnToIdle();
+        break;
     }
 }
 

@@ -20,15 +20,21 @@ ENGINE_REFLECT(InventoryComponent, "Entities.Player.Components.InventoryComponen
     type.Field("collectableObjects", &InventoryComponent::collectableObjects);
 }
 
-void InventoryComponent::AddObject(const std::string& type) { ++collectableObjects[type]; }
+void InventoryComponent::AddObject(const std::string& type) {
+    ++collectableObjects[type];
+}
 
-bool InventoryComponent::HasObject(const std::string& type) const { return Count(type) > 0; }
+bool InventoryComponent::HasObject(const std::string& type) const {
+    return Count(type) > 0;
+}
 
 bool InventoryComponent::HasObject(const std::string& type, int countMin) const {
     return HasObjectType(type) && Count(type) >= countMin;
 }
 
-bool InventoryComponent::HasObjectType(const std::string& type) const { return collectableObjects.contains(type); }
+bool InventoryComponent::HasObjectType(const std::string& type) const {
+    return collectableObjects.contains(type);
+}
 
 int InventoryComponent::Count(const std::string& type) const {
     auto entry = collectableObjects.find(type);
@@ -53,12 +59,17 @@ void InventoryComponent::OnTriggerEnterAction(engine::Collider& other) {
         _audioManager->PlaySoundAtPoint(std::move(clip), engine::Vector3(0.0f, 0.0f, 0.0f),
                                         Managers::AudioChannelType::Effect, 0, 10);
     if (data) data->Apply();
-    if (auto* bonuses = engine::toolkit::Managers::Get<Managers::BonusManager>()) bonuses->ReturnBonusToPool(bonus);
+    if (auto* bonuses = engine::toolkit::Managers::Get<Managers::BonusManager>())
+        bonuses->ReturnBonusToPool(bonus);
 }
 
-void InventoryComponent::OnJumpOnWrongBlockChanged(Managers::Bonuses::BaseBonus*) { AddObject(JumpOnWrongBlockKey); }
+void InventoryComponent::OnJumpOnWrongBlockChanged(Managers::Bonuses::BaseBonus*) {
+    AddObject(JumpOnWrongBlockKey);
+}
 
-void InventoryComponent::OnExtraLifeChanged(Managers::Bonuses::BaseBonus*) { AddObject(ExtraLifeKey); }
+void InventoryComponent::OnExtraLifeChanged(Managers::Bonuses::BaseBonus*) {
+    AddObject(ExtraLifeKey);
+}
 
 void InventoryComponent::EnableStep() {
     _subscribedTrigger = bonusTriggerComponent;

@@ -41,7 +41,9 @@ void MovementComponent::OnInitialized() {
     LoadAllSounds().Detach();
 }
 
-void MovementComponent::OnDisabled() { StopAllRoutines(); }
+void MovementComponent::OnDisabled() {
+    StopAllRoutines();
+}
 
 engine::Task<> MovementComponent::LoadAllSounds() {
     try {
@@ -59,9 +61,13 @@ engine::Task<MovementComponent::ClipList> MovementComponent::LoadAudioClips(std:
     co_return loaded ? std::move(*loaded) : ClipList{};
 }
 
-void MovementComponent::MoveToLane(float targetX) { StartMove(targetX, true); }
+void MovementComponent::MoveToLane(float targetX) {
+    StartMove(targetX, true);
+}
 
-void MovementComponent::MoveForward(float targetX) { StartMove(targetX, false); }
+void MovementComponent::MoveForward(float targetX) {
+    StartMove(targetX, false);
+}
 
 void MovementComponent::StartMove(float targetX, bool isJumping) {
     if (_isMoving) return;
@@ -81,7 +87,8 @@ void MovementComponent::StartMove(float targetX, bool isJumping) {
         _isRotating = true;
     }
     PlayRandomSound(MoveClips);
-    PlayerEvents::RaiseCharacterAction(isJumping ? CharacterActionState::Jumping : CharacterActionState::Moving);
+    PlayerEvents::RaiseCharacterAction(isJumping ? CharacterActionState::Jumping
+                                                 : CharacterActionState::Moving);
 }
 
 void MovementComponent::SetTargetRotationForDirection(bool toLeftLane) {
@@ -105,13 +112,16 @@ void MovementComponent::UpdateMovement(float deltaTime) {
     if (_isJumping) {
         _jumpProgress += deltaTime / jumpDuration;
         const float t = engine::math::Clamp01(_jumpProgress);
-        const float y = _jumpStartPosition.y + std::sin(_jumpProgress * std::numbers::pi_v<float>) * jumpHeight;
-        transform.SetPosition(engine::Vector3(engine::math::Lerp(_movementStartPosition.x, _targetPosition.x, t), y,
-                                              engine::math::Lerp(_movementStartPosition.z, _targetPosition.z, t)));
+        const float y =
+            _jumpStartPosition.y + std::sin(_jumpProgress * std::numbers::pi_v<float>) * jumpHeight;
+        transform.SetPosition(
+            engine::Vector3(engine::math::Lerp(_movementStartPosition.x, _targetPosition.x, t), y,
+                            engine::math::Lerp(_movementStartPosition.z, _targetPosition.z, t)));
         if (_jumpProgress >= 1.0f) FinishMovement();
         return;
     }
-    const engine::Vector3 next = engine::Vector3::MoveTowards(transform.Position(), _targetPosition, moveSpeed * deltaTime);
+    const engine::Vector3 next =
+        engine::Vector3::MoveTowards(transform.Position(), _targetPosition, moveSpeed * deltaTime);
     transform.SetPosition(next);
     if (engine::Vector3::Distance(next, _targetPosition) < 0.01f) FinishMovement();
 }
@@ -121,7 +131,8 @@ void MovementComponent::UpdateRotation(float deltaTime) {
     const engine::Quaternion rotation =
         engine::Quaternion::Slerp(transform.Rotation(), _targetRotation, rotationSpeed * deltaTime);
     transform.SetRotation(rotation);
-    if (engine::Quaternion::Angle(rotation, _targetRotation) < 0.5f || SameRotation(rotation, _targetRotation))
+    if (engine::Quaternion::Angle(rotation, _targetRotation) < 0.5f ||
+        SameRotation(rotation, _targetRotation))
         _isRotating = false;
 }
 
@@ -164,9 +175,13 @@ void MovementComponent::ResetComponent() {
     StopAllRoutines();
 }
 
-bool MovementComponent::IsOnLeftLane() const { return GetTransform().Position().x < 0.0f; }
+bool MovementComponent::IsOnLeftLane() const {
+    return GetTransform().Position().x < 0.0f;
+}
 
-void MovementComponent::PlayLandingSound() { PlayRandomSound(MoveClips); }
+void MovementComponent::PlayLandingSound() {
+    PlayRandomSound(MoveClips);
+}
 
 void MovementComponent::PlayJumpSound() {
     PlayRandomSound(MoveClips);

@@ -19,11 +19,13 @@ ENGINE_REFLECT(PlayerComponent, "Entities.Player.Components.PlayerComponent",
     type.Field("mouthAudioComponent", &PlayerComponent::mouthAudioComponent);
 }
 
-void PlayerComponent::OnInitialized() { LoadVoice().Detach(); }
+void PlayerComponent::OnInitialized() {
+    LoadVoice().Detach();
+}
 
 engine::Task<PlayerComponent::ClipList> PlayerComponent::LoadAudioClips(std::vector<std::string> labels) {
-    auto loaded =
-        co_await Vantorel::Api::Utilities::AssetLoader::LoadAssetsAsync<engine::audio::AudioClip>(std::move(labels));
+    auto loaded = co_await Vantorel::Api::Utilities::AssetLoader::LoadAssetsAsync<engine::audio::AudioClip>(
+        std::move(labels));
     if (!loaded) co_return ClipList{};
     for (const auto& clip : *loaded)
         if (clip) clip->LoadAudioData();

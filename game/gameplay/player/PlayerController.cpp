@@ -29,7 +29,8 @@ using Managers::Events::BonusEvents;
 using Managers::Events::PlayerEvents;
 using Objects::Cave::Path::PathController;
 
-ENGINE_REFLECT(PlayerController, "Entities.Player.PlayerController", Shared::Objects::Player::BasePlayerController) {
+ENGINE_REFLECT(PlayerController, "Entities.Player.PlayerController",
+               Shared::Objects::Player::BasePlayerController) {
     type.Field("enableAutoPlay", &PlayerController::enableAutoPlay);
     type.Field("autoPlayDecisionDelay", &PlayerController::autoPlayDecisionDelay);
     type.Field("showAutoPlayGizmos", &PlayerController::showAutoPlayGizmos);
@@ -40,7 +41,9 @@ ENGINE_REFLECT(PlayerController, "Entities.Player.PlayerController", Shared::Obj
     type.Operation("SetRunActive", &PlayerController::SetRunActive);
 }
 
-Managers::SaveValue PlayerController::CaptureState() { return Managers::SaveValue::Of(Shared::Objects::PlayerSaveData{}); }
+Managers::SaveValue PlayerController::CaptureState() {
+    return Managers::SaveValue::Of(Shared::Objects::PlayerSaveData{});
+}
 
 // ---- lifecycle ----
 
@@ -106,9 +109,13 @@ void PlayerController::UnsubscribeFromInput() {
 
 // ---- operations for the run ----
 
-MovementComponent* PlayerController::Movement() const { return _movementComponent.Get(); }
+MovementComponent* PlayerController::Movement() const {
+    return _movementComponent.Get();
+}
 
-int PlayerController::GetCurrentPathZ() const { return Movement() ? Movement()->GetCurrentPathZ() : 0; }
+int PlayerController::GetCurrentPathZ() const {
+    return Movement() ? Movement()->GetCurrentPathZ() : 0;
+}
 
 void PlayerController::ResetTargetPathZ(const engine::Vector3& position) {
     if (Movement()) Movement()->ResetTargetPathZ(position);
@@ -130,11 +137,17 @@ void PlayerController::ResetFalling() {
     _fallCoroutine = {};
 }
 
-bool PlayerController::IsFalling() const { return Objects::Cave::Path::IsRoutineRunning(_fallCoroutine); }
+bool PlayerController::IsFalling() const {
+    return Objects::Cave::Path::IsRoutineRunning(_fallCoroutine);
+}
 
-bool PlayerController::IsAutoPlaying() const { return Objects::Cave::Path::IsRoutineRunning(_autoPlayCoroutine); }
+bool PlayerController::IsAutoPlaying() const {
+    return Objects::Cave::Path::IsRoutineRunning(_autoPlayCoroutine);
+}
 
-void PlayerController::ResetInventory() { GetPlayerComponent<InventoryComponent>().ResetInventory(); }
+void PlayerController::ResetInventory() {
+    GetPlayerComponent<InventoryComponent>().ResetInventory();
+}
 
 void PlayerController::EnableControls() {
     _canMove = true;
@@ -162,7 +175,9 @@ void PlayerController::OnResetAction() {
 
 // ---- taps ----
 
-bool PlayerController::TapGateOpen() const { return _isRunActive && _canMove; }
+bool PlayerController::TapGateOpen() const {
+    return _isRunActive && _canMove;
+}
 
 void PlayerController::OnScreenTap(bool isLeft) {
     if (!TapGateOpen()) return;
@@ -246,7 +261,8 @@ void PlayerController::OnPlayerFall() {
     engine::Log::Error("Falling", this);
     if (CheckExtraLifeBonus()) {
         engine::toolkit::Messages::Send("ON_CONTINUE");
-        if (!GameLogicManager::OnPauseStateChanged.Empty()) GameLogicManager::OnPauseStateChanged.Invoke(false);
+        if (!GameLogicManager::OnPauseStateChanged.Empty())
+            GameLogicManager::OnPauseStateChanged.Invoke(false);
         GameLogicManager::ResetState();
         return;
     }

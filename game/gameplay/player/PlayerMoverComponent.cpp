@@ -5,8 +5,8 @@
 #include "engine/core/Wait.h"
 #include "engine/math/Scalar.h"
 #include "engine/reflect/Reflect.h"
-#include "game/gameplay/player/AnimationComponent.h"
 #include "game/foundation/services/BasePlayerController.h"
+#include "game/gameplay/player/AnimationComponent.h"
 
 namespace Entities::Player::Components {
 
@@ -28,7 +28,9 @@ AnimationComponent* AnimationOf(Shared::Objects::Player::BasePlayerController* r
 }
 } // namespace
 
-void PlayerMoverComponent::OnInitialized() { _animator = Owner().Get<engine::animation::Animator>(); }
+void PlayerMoverComponent::OnInitialized() {
+    _animator = Owner().Get<engine::animation::Animator>();
+}
 
 engine::Routine PlayerMoverComponent::MoveToTarget(int targetX, float duration) {
     if (duration <= 0.0f) duration = 0.01f;
@@ -40,7 +42,8 @@ engine::Routine PlayerMoverComponent::MoveToTarget(int targetX, float duration) 
     const engine::Vector3 dir = length > 1e-5f ? d / length : engine::Vector3();
     const engine::Quaternion facing = engine::Quaternion::FacingRotation(engine::Vector3(dir.x, 0.0f, dir.z));
 
-    if (AnimationComponent* animation = AnimationOf(PlayerController())) animation->TryPlayGameStartSequence();
+    if (AnimationComponent* animation = AnimationOf(PlayerController()))
+        animation->TryPlayGameStartSequence();
     float elapsed = 0.0f;
     while (elapsed < duration) {
         const float dt = engine::Time::FrameTime();
@@ -50,13 +53,15 @@ engine::Routine PlayerMoverComponent::MoveToTarget(int targetX, float duration) 
         co_await engine::NextFrame();
     }
     transform.SetPosition(end);
-    if (AnimationComponent* animation = AnimationOf(PlayerController())) animation->TryStopGameStartSequence();
+    if (AnimationComponent* animation = AnimationOf(PlayerController()))
+        animation->TryStopGameStartSequence();
 
     const engine::Quaternion from = transform.Rotation();
     float t = 0.0f;
     while (t < RestTurnDuration) {
         t += engine::Time::FrameTime();
-        transform.SetRotation(engine::Quaternion::Slerp(from, _initialRotation, engine::math::Clamp01(t / RestTurnDuration)));
+        transform.SetRotation(
+            engine::Quaternion::Slerp(from, _initialRotation, engine::math::Clamp01(t / RestTurnDuration)));
         co_await engine::NextFrame();
     }
     transform.SetRotation(_initialRotation);

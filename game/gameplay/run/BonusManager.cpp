@@ -55,8 +55,8 @@ Bonuses::BonusObject* BonusObjectOf(engine::SceneObject* object) {
 void BonusManager::CreationStep() {
     std::map<BonusType, engine::SceneObject*> poolRoots;
     for (BonusType type : AllBonusTypes)
-        poolRoots[type] =
-            &GetWorld().CreateObject(engine::text::Format("{0}BonusPool", std::string(BonusTypeName(type))), &Owner());
+        poolRoots[type] = &GetWorld().CreateObject(
+            engine::text::Format("{0}BonusPool", std::string(BonusTypeName(type))), &Owner());
     // A kind is learnt from its template's own BonusObject, so each template is read once into a
     // switched-off prototype, which becomes the first copy of its pool.
     std::map<BonusType, engine::SceneObject*> prototypes;
@@ -64,7 +64,8 @@ void BonusManager::CreationStep() {
         engine::SceneObject* prototype = InstantiatePrototype(source, Owner());
         Bonuses::BonusObject* bonus = BonusObjectOf(prototype);
         if (!bonus || !bonus->Bonus()) {
-            engine::Log::Error("Bonus template has no BonusObject with bonus data: " + source.Address(), this);
+            engine::Log::Error("Bonus template has no BonusObject with bonus data: " + source.Address(),
+                               this);
             if (prototype) GetWorld().Destroy(*prototype);
             continue;
         }
@@ -80,7 +81,8 @@ void BonusManager::CreationStep() {
         prototypes[type] = prototype;
         prototype->SetParent(poolRoots[type], false);
     }
-    for (const auto& [type, prototype] : prototypes) FillPool(type, *prototype);
+    for (const auto& [type, prototype] : prototypes)
+        FillPool(type, *prototype);
 }
 
 void BonusManager::FillPool(BonusType type, engine::SceneObject& prototype) {
@@ -93,17 +95,23 @@ void BonusManager::FillPool(BonusType type, engine::SceneObject& prototype) {
     for (int i = 0; i < initialPoolSize; ++i) {
         engine::SceneObject& copy =
             i == 0 ? prototype
-                   : engine::serialize::CloneObject(prototype, engine::serialize::Placement().Under(&poolRoot).Inactive());
+                   : engine::serialize::CloneObject(
+                         prototype, engine::serialize::Placement().Under(&poolRoot).Inactive());
         auto* bonus = copy.Get<Bonuses::BonusObject>();
         bonus->Initialize();
-        copy.SetName(engine::text::Format("{0}Bonus_{1}", std::string(BonusTypeName(type)), copy.InstanceId()));
+        copy.SetName(
+            engine::text::Format("{0}Bonus_{1}", std::string(BonusTypeName(type)), copy.InstanceId()));
         queue.emplace_back(bonus);
     }
 }
 
-void BonusManager::EnableStep() { BonusEvents::OnTryAddBonus.Add(this, &BonusManager::CreateBonus); }
+void BonusManager::EnableStep() {
+    BonusEvents::OnTryAddBonus.Add(this, &BonusManager::CreateBonus);
+}
 
-void BonusManager::DisableStep() { BonusEvents::OnTryAddBonus.Remove(this, &BonusManager::CreateBonus); }
+void BonusManager::DisableStep() {
+    BonusEvents::OnTryAddBonus.Remove(this, &BonusManager::CreateBonus);
+}
 
 void BonusManager::CreateBonus(engine::Vector3 position) {
     ++_blocksSinceLastBonus;
@@ -111,12 +119,13 @@ void BonusManager::CreateBonus(engine::Vector3 position) {
         PlaceCoinOfGroup(position);
         return;
     }
-    if (!_isCoinGroupActive &&
-        (Now() - _lastBonusSpawnTime < minTimeBetweenBonuses || _blocksSinceLastBonus < minBlocksBetweenBonuses))
+    if (!_isCoinGroupActive && (Now() - _lastBonusSpawnTime < minTimeBetweenBonuses ||
+                                _blocksSinceLastBonus < minBlocksBetweenBonuses))
         return;
 
     int sum = 0;
-    for (const KindEntry& entry : _bonusDataLookup) sum += BonusOf(entry.type)->percentChance;
+    for (const KindEntry& entry : _bonusDataLookup)
+        sum += BonusOf(entry.type)->percentChance;
     if (sum < 1) return;
     const int r = _random->Next(0, sum);
     BonusType picked = _bonusDataLookup.front().type;
@@ -158,9 +167,11 @@ void BonusManager::PlaceBonus(BonusType type, const engine::Vector3& position) {
         return;
     }
     auto& queue = pool->second;
-    while (!queue.empty() && !queue.front()) queue.pop_front(); // a copy destroyed from outside
+    while (!queue.empty() && !queue.front())
+        queue.pop_front(); // a copy destroyed from outside
     if (queue.empty()) {
-        engine::Log::Warning(engine::text::Format("No available bonus objects in pool for type {0}!", name), this);
+        engine::Log::Warning(engine::text::Format("No available bonus objects in pool for type {0}!", name),
+                             this);
         return;
     }
     engine::Ref<BonusObject> next = queue.front();
@@ -176,13 +187,14 @@ void BonusManager::ReturnBonusToPool(BonusObject* bonusObj) {
     if (pool != _bonusPools.end()) {
         auto& queue = pool->second;
         // A second pickup of a shrinking bonus must not queue it twice.
-        if (std::any_of(queue.begin(), queue.end(), [&](const auto& ref) { return ref.Get() == bonusObj; })) return;
+        if (std::any_of(queue.begin(), queue.end(), [&](const auto& ref) { return ref.Get() == bonusObj; }))
+            return;
     }
     std::erase_if(_activeBonuses, [&](const auto& ref) { return !ref || ref.Get() == bonusObj; });
     if (pool == _bonusPools.end()) {
-        engine::Log::Warning(
-            engine::text::Format("Pool for bonus type {0} not found! Destroying object.", std::string(BonusTypeName(type))),
-            this);
+        engine::Log::Warning(engine::text::Format("Pool for bonus type {0} not found! Destroying object.",
+                                                  std::string(BonusTypeName(type))),
+                             this);
         GetWorld().Destroy(bonusObj->Owner());
         return;
     }
@@ -211,8 +223,8 @@ void BonusManager::ForceAllowBonusSpawn() {
 int BonusManager::CountActiveBonusObjects(BonusType type) const {
     const auto* pool = Pool(type);
     if (!pool) return 0;
-    return static_cast<int>(
-        std::count_if(pool->begin(), pool->end(), [](const auto& ref) { return ref && ref->Owner().ActiveInTree(); }));
+    return static_cast<int>(std::count_if(
+        pool->begin(), pool->end(), [](const auto& ref) { return ref && ref->Owner().ActiveInTree(); }));
 }
 
 const engine::AssetRef<engine::TemplateAsset>* BonusManager::GetBonusData(BonusType type) const {
@@ -237,6 +249,8 @@ void BonusManager::RestartSpacing() {
     _lastBonusSpawnTime = Now();
 }
 
-float BonusManager::Now() { return static_cast<float>(engine::Time::SinceStart()); }
+float BonusManager::Now() {
+    return static_cast<float>(engine::Time::SinceStart());
+}
 
 } // namespace Managers

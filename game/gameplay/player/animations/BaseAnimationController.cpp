@@ -10,8 +10,10 @@ ENGINE_REFLECT(BaseAnimationController, "Entities.Player.Controllers.Animations.
     type.Field("animator", &BaseAnimationController::animator);
 }
 
-const int BaseAnimationController::CharacterTypeHash = engine::animation::Animator::StringToHash("CharacterType");
-const int BaseAnimationController::PortraitActionHash = engine::animation::Animator::StringToHash("PortraitAction");
+const int BaseAnimationController::CharacterTypeHash =
+    engine::animation::Animator::StringToHash("CharacterType");
+const int BaseAnimationController::PortraitActionHash =
+    engine::animation::Animator::StringToHash("PortraitAction");
 
 void BaseAnimationController::CreationStep() {
     if (!animator) animator = Owner().Get<engine::animation::Animator>();

@@ -55,7 +55,8 @@ void CaveAnimationController::CreationStep() {
 
 void CaveAnimationController::BuildHashes() {
     _hashes.clear();
-    for (const AnimationData& data : animationDatas) _hashes[data.state] = Hash(data.animationName);
+    for (const AnimationData& data : animationDatas)
+        _hashes[data.state] = Hash(data.animationName);
 }
 
 int CaveAnimationController::HashOf(CaveActionState state) {
@@ -134,7 +135,8 @@ void CaveAnimationController::ButterLandingPlayAudio() {
 }
 
 void CaveAnimationController::ButterMoveBackPlayAudio() {
-    if (mouthAudioComponent) mouthAudioComponent->PlayOneShot(AudioComponent::ClipOf(butterMoveBackAudioClip));
+    if (mouthAudioComponent)
+        mouthAudioComponent->PlayOneShot(AudioComponent::ClipOf(butterMoveBackAudioClip));
 }
 
 } // namespace Entities::Player::Controllers::Animations

@@ -29,7 +29,8 @@ void GameAnimationController::CreationStep() {
 
 void GameAnimationController::BuildHashes() {
     _hashes.clear();
-    for (const AnimationData& data : animationDatas) _hashes[data.state] = Hash(data.animationName);
+    for (const AnimationData& data : animationDatas)
+        _hashes[data.state] = Hash(data.animationName);
 }
 
 void GameAnimationController::Enable() {
@@ -37,15 +38,25 @@ void GameAnimationController::Enable() {
     PlayDefaultIdle();
 }
 
-void GameAnimationController::PlayDefaultIdle() { Play(GameActionState::Idle, false); }
+void GameAnimationController::PlayDefaultIdle() {
+    Play(GameActionState::Idle, false);
+}
 
-void GameAnimationController::PlayStart() { Play(GameActionState::Start, true); }
+void GameAnimationController::PlayStart() {
+    Play(GameActionState::Start, true);
+}
 
-void GameAnimationController::StopStart() { Play(GameActionState::Idle, true); }
+void GameAnimationController::StopStart() {
+    Play(GameActionState::Idle, true);
+}
 
-void GameAnimationController::PlayMoving() { Play(GameActionState::Moving, false); }
+void GameAnimationController::PlayMoving() {
+    Play(GameActionState::Moving, false);
+}
 
-void GameAnimationController::PlayJumping() { Play(GameActionState::Jumping, false); }
+void GameAnimationController::PlayJumping() {
+    Play(GameActionState::Jumping, false);
+}
 
 void GameAnimationController::Play(GameActionState state, bool crossFade) {
     // Content may fill the list after creation (a controller built in code): hash on first use.

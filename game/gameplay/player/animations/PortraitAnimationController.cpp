@@ -10,13 +10,19 @@ namespace Entities::Player::Controllers::Animations {
 using Managers::Events::PlayerEvents;
 
 ENGINE_REFLECT(PortraitAnimationController,
-               "Entities.Player.Controllers.Animations.PortraitAnimationController", BaseAnimationController) {}
+               "Entities.Player.Controllers.Animations.PortraitAnimationController",
+               BaseAnimationController) {}
 
-const int PortraitAnimationController::PortraitIdleHash = engine::animation::Animator::StringToHash("PortraitIdle");
+const int PortraitAnimationController::PortraitIdleHash =
+    engine::animation::Animator::StringToHash("PortraitIdle");
 
 namespace {
-int Index(PortraitActionState state) { return static_cast<int>(state); }
-PortraitActionState FromIndex(int index) { return static_cast<PortraitActionState>(index); }
+int Index(PortraitActionState state) {
+    return static_cast<int>(state);
+}
+PortraitActionState FromIndex(int index) {
+    return static_cast<PortraitActionState>(index);
+}
 } // namespace
 
 void PortraitAnimationController::Enable() {
@@ -33,19 +39,25 @@ void PortraitAnimationController::Disable() {
     Subscribe(false);
 }
 
-void PortraitAnimationController::PlayDefaultIdle() { PlayAnimationFromStart(PortraitIdleHash); }
+void PortraitAnimationController::PlayDefaultIdle() {
+    PlayAnimationFromStart(PortraitIdleHash);
+}
 
-void PortraitAnimationController::DestroyStep() { Subscribe(false); }
+void PortraitAnimationController::DestroyStep() {
+    Subscribe(false);
+}
 
 void PortraitAnimationController::Subscribe(bool on) {
     if (on == _isSubscribed) return;
     _isSubscribed = on;
     if (on) {
         PlayerEvents::OnNextPortraitAction.Add(this, &PortraitAnimationController::NextPortraitAction);
-        PlayerEvents::OnPreviousPortraitAction.Add(this, &PortraitAnimationController::PreviousPortraitAction);
+        PlayerEvents::OnPreviousPortraitAction.Add(this,
+                                                   &PortraitAnimationController::PreviousPortraitAction);
     } else {
         PlayerEvents::OnNextPortraitAction.Remove(this, &PortraitAnimationController::NextPortraitAction);
-        PlayerEvents::OnPreviousPortraitAction.Remove(this, &PortraitAnimationController::PreviousPortraitAction);
+        PlayerEvents::OnPreviousPortraitAction.Remove(this,
+                                                      &PortraitAnimationController::PreviousPortraitAction);
     }
 }
 
@@ -72,8 +84,8 @@ void PortraitAnimationController::SetPortraitAction(PortraitActionState state) {
 
 void PortraitAnimationController::PlayAction(PortraitActionState state) {
     if (!IsValidState(state)) {
-        engine::Log::Warning(engine::text::Format("Attempted to play invalid PortraitActionState: {0}", Index(state)),
-                             this);
+        engine::Log::Warning(
+            engine::text::Format("Attempted to play invalid PortraitActionState: {0}", Index(state)), this);
         _currentState = MinState;
         SetIntegerParam(PortraitActionHash, 0);
         return;
@@ -83,9 +95,12 @@ void PortraitAnimationController::PlayAction(PortraitActionState state) {
 
 std::string PortraitAnimationController::GetCurrentStateName() const {
     switch (_currentState) {
-    case PortraitActionState::Idle: return "Idle";
-    case PortraitActionState::Smile: return "Smile";
-    case PortraitActionState::Angry: return "Angry";
+    case PortraitActionState::Idle:
+        return "Idle";
+    case PortraitActionState::Smile:
+        return "Smile";
+    case PortraitActionState::Angry:
+        return "Angry";
     }
     return std::to_string(Index(_currentState));
 }

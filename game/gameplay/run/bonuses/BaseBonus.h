@@ -23,9 +23,9 @@ enum class BonusType : std::int32_t {
 };
 
 // Every kind, in ascending order (the pools are made in this order).
-inline constexpr BonusType AllBonusTypes[] = {BonusType::Stamina,   BonusType::StaminaStop,
-                                              BonusType::JumpOnWrongBlock, BonusType::ExtraLife,
-                                              BonusType::Coins,     BonusType::DoubleCoin};
+inline constexpr BonusType AllBonusTypes[] = {
+    BonusType::Stamina,   BonusType::StaminaStop, BonusType::JumpOnWrongBlock,
+    BonusType::ExtraLife, BonusType::Coins,       BonusType::DoubleCoin};
 
 // "Stamina", "StaminaStop", ... as warnings and pool names spell them.
 std::string_view BonusTypeName(BonusType type);

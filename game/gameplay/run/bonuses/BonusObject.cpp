@@ -75,7 +75,9 @@ void BonusObject::Hide() {
     Owner().SetActive(false);
 }
 
-void BonusObject::FadeIn() { SetModelScale(1.0f); }
+void BonusObject::FadeIn() {
+    SetModelScale(1.0f);
+}
 
 engine::Routine BonusObject::PulseAnimation() {
     const float half = pulseDuration * 0.5f;
@@ -99,8 +101,8 @@ engine::Routine BonusObject::FloatAnimation() {
     while (true) {
         if (modelTransform) {
             const float phase = static_cast<float>(engine::Time::SinceStart() - start) * floatSpeed;
-            modelTransform->GetTransform().SetPosition(_startPosition +
-                                                       engine::Vector3(0.0f, floatHeight * std::sin(phase), 0.0f));
+            modelTransform->GetTransform().SetPosition(
+                _startPosition + engine::Vector3(0.0f, floatHeight * std::sin(phase), 0.0f));
         }
         co_await engine::NextFrame();
     }
@@ -110,7 +112,8 @@ engine::Routine BonusObject::FadeOut() {
     const float from = modelTransform ? modelTransform->GetTransform().LocalScale().x : 0.0f;
     float elapsed = 0.0f;
     while (elapsed < fadeOutDuration) {
-        const float t = engine::math::Clamp01(fadeOutCurve.Evaluate(engine::math::Clamp01(elapsed / fadeOutDuration)));
+        const float t =
+            engine::math::Clamp01(fadeOutCurve.Evaluate(engine::math::Clamp01(elapsed / fadeOutDuration)));
         SetModelScale(engine::math::Lerp(from, 0.0f, t));
         co_await engine::NextFrame();
         elapsed += engine::Time::FrameTime();
@@ -125,7 +128,8 @@ void BonusObject::SetModelScale(float scale) {
 }
 
 void BonusObject::SetColliderEnabled(bool enabled) {
-    for (engine::Collider* collider : Owner().GetAll<engine::Collider>()) collider->SetEnabled(enabled);
+    for (engine::Collider* collider : Owner().GetAll<engine::Collider>())
+        collider->SetEnabled(enabled);
 }
 
 } // namespace Managers::Bonuses

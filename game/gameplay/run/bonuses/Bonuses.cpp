@@ -39,26 +39,44 @@ ENGINE_REFLECT(DoubleCoinBonus, "Managers.Bonuses.DoubleCoinBonus", BaseBonus) {
 
 std::string_view BonusTypeName(BonusType type) {
     switch (type) {
-    case BonusType::Stamina: return "Stamina";
-    case BonusType::StaminaStop: return "StaminaStop";
-    case BonusType::JumpOnWrongBlock: return "JumpOnWrongBlock";
-    case BonusType::ExtraLife: return "ExtraLife";
-    case BonusType::Coins: return "Coins";
-    case BonusType::DoubleCoin: return "DoubleCoin";
+    case BonusType::Stamina:
+        return "Stamina";
+    case BonusType::StaminaStop:
+        return "StaminaStop";
+    case BonusType::JumpOnWrongBlock:
+        return "JumpOnWrongBlock";
+    case BonusType::ExtraLife:
+        return "ExtraLife";
+    case BonusType::Coins:
+        return "Coins";
+    case BonusType::DoubleCoin:
+        return "DoubleCoin";
     }
     return "Unknown";
 }
 
-void StaminaBonus::Apply() { BonusEvents::RaiseAddStamina(staminaAmount); }
+void StaminaBonus::Apply() {
+    BonusEvents::RaiseAddStamina(staminaAmount);
+}
 
-void StaminaStopBonus::Apply() { BonusEvents::RaiseAddStaminaStop(this, duration); }
+void StaminaStopBonus::Apply() {
+    BonusEvents::RaiseAddStaminaStop(this, duration);
+}
 
-void JumpOnWrongBlockBonus::Apply() { BonusEvents::RaiseAddJumpOnWrongBlock(this); }
+void JumpOnWrongBlockBonus::Apply() {
+    BonusEvents::RaiseAddJumpOnWrongBlock(this);
+}
 
-void ExtraLifeBonus::Apply() { BonusEvents::RaiseAddExtraLife(this); }
+void ExtraLifeBonus::Apply() {
+    BonusEvents::RaiseAddExtraLife(this);
+}
 
-void CoinBonus::Apply() { BonusEvents::RaiseAddCoinBonus(engine::Random::Range(coinsMin, coinsMax + 1)); }
+void CoinBonus::Apply() {
+    BonusEvents::RaiseAddCoinBonus(engine::Random::Range(coinsMin, coinsMax + 1));
+}
 
-void DoubleCoinBonus::Apply() { BonusEvents::RaiseAddDoubleCoin(this, engine::Random::Range(duration, 2.0f * duration)); }
+void DoubleCoinBonus::Apply() {
+    BonusEvents::RaiseAddDoubleCoin(this, engine::Random::Range(duration, 2.0f * duration));
+}
 
 } // namespace Managers::Bonuses

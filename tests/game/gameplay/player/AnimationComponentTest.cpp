@@ -30,8 +30,8 @@ using Shared::Enums::CharacterState;
 std::shared_ptr<engine::animation::AnimatorController> CatGraph() {
     auto graph = std::make_shared<engine::animation::AnimatorController>();
     graph->parameters = {{"CharacterType", 1}, {"PortraitAction", 0}};
-    for (const char* name : {"CaveIdle", "CaveAction1", "CaveAction2", "CaveAction3", "CaveAction4", "GameIdle",
-                             "GameStart", "Moving", "Jumping", "PortraitIdle"})
+    for (const char* name : {"CaveIdle", "CaveAction1", "CaveAction2", "CaveAction3", "CaveAction4",
+                             "GameIdle", "GameStart", "Moving", "Jumping", "PortraitIdle"})
         graph->states.push_back({name, {}, 1.0f, true});
     return graph;
 }
@@ -123,8 +123,9 @@ TEST_F(CatAnimation, TheCavePickListRepeatsEachEntryByItsWeightAndRepeatsFallBac
 
     cave->animationDatas = {{CaveActionState::Action1, "CaveAction1", 0.04f},
                             {CaveActionState::Action2, "CaveAction2", 0.25f}};
-    EXPECT_THAT(cave->BuildPickList(), ::testing::ElementsAre(CaveActionState::Action1, CaveActionState::Action2,
-                                                               CaveActionState::Action2));
+    EXPECT_THAT(
+        cave->BuildPickList(),
+        ::testing::ElementsAre(CaveActionState::Action1, CaveActionState::Action2, CaveActionState::Action2));
     cave->animationDatas = CaveAnimationController().animationDatas;
 
     cave->PlaySpecificAnimation(CaveActionState::Action2);
@@ -153,7 +154,8 @@ TEST_F(CatAnimation, PortraitPosesWrapAtBothEndsAndReportEachStep) {
     StartWithModel();
     PlayerEvents::RaiseCharacterState(CharacterState::Portrait);
     std::vector<PortraitActionState> reported;
-    auto token = PlayerEvents::OnActionStateChanged.Add([&](PortraitActionState s) { reported.push_back(s); });
+    auto token =
+        PlayerEvents::OnActionStateChanged.Add([&](PortraitActionState s) { reported.push_back(s); });
     PlayerEvents::RaisePreviousPortrait();
     PlayerEvents::RaiseNextPortrait();
     PlayerEvents::RaiseNextPortrait();
@@ -165,7 +167,8 @@ TEST_F(CatAnimation, PortraitPosesWrapAtBothEndsAndReportEachStep) {
 
     portrait->PlayAction(static_cast<PortraitActionState>(7));
     portrait->SetPortraitAction(static_cast<PortraitActionState>(9));
-    EXPECT_TRUE(world.Logs().Contains(engine::LogLevel::Warning, "Attempted to play invalid PortraitActionState: 7"));
+    EXPECT_TRUE(
+        world.Logs().Contains(engine::LogLevel::Warning, "Attempted to play invalid PortraitActionState: 7"));
     EXPECT_TRUE(world.Logs().Contains(engine::LogLevel::Error, "Invalid PortraitActionState: 9"));
     EXPECT_EQ(portrait->GetCurrentState(), PortraitActionState::Idle);
 
@@ -200,7 +203,8 @@ TEST_F(CatAnimation, TheIntroWalkEndsExactlyOnItsEndAndTurnsToRest) {
         if (c.framesToEnd == 0) world.StepFrames(1); // the trot stops after the step's wait
         EXPECT_TRUE(Playing("GameIdle"));
         world.StepFrames(31);
-        EXPECT_LT(engine::Quaternion::Angle(runCat->GetTransform().Rotation(), mover->InitialRotation()), 0.01f);
+        EXPECT_LT(engine::Quaternion::Angle(runCat->GetTransform().Rotation(), mover->InitialRotation()),
+                  0.01f);
     }
 }
 

@@ -98,7 +98,8 @@ protected:
     engine::Vector3 CatPosition() const { return runCat->GetTransform().Position(); }
     int CountLines(const std::string& text) const {
         int count = 0;
-        for (const auto& entry : const_cast<CatFixture*>(this)->world.Logs().Entries()) count += entry.text == text;
+        for (const auto& entry : const_cast<CatFixture*>(this)->world.Logs().Entries())
+            count += entry.text == text;
         return count;
     }
 
@@ -111,7 +112,8 @@ protected:
     }
 
     engine::toolkit::ManagerRegistry registry{
-        world.GetWorld(), [this](const std::string& name, engine::SceneObject*) { return &MakeManager(name); }};
+        world.GetWorld(),
+        [this](const std::string& name, engine::SceneObject*) { return &MakeManager(name); }};
     MovementComponent* movement = nullptr;
     InventoryComponent* inventory = nullptr;
     PlayerController* runCat = nullptr;

@@ -32,16 +32,15 @@ TEST(Inventory, RemovingTakesWhatIsHeldAndNeverGoesBelowZero) {
         int left;
         bool hasObject, hasType;
     } cases[] = {
-        {"no entry", -1, 1, false, 0, false, false},
-        {"an entry at 0", 0, 1, false, 0, false, true},
-        {"all of it", 2, 2, true, 0, false, true},
-        {"more than held", 2, 3, false, 0, false, true},
+        {"no entry", -1, 1, false, 0, false, false}, {"an entry at 0", 0, 1, false, 0, false, true},
+        {"all of it", 2, 2, true, 0, false, true},   {"more than held", 2, 3, false, 0, false, true},
         {"part of it", 3, 1, true, 2, true, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         inventory.ResetInventory();
-        for (int i = 0; i < c.held; ++i) inventory.AddObject(SafeStep);
+        for (int i = 0; i < c.held; ++i)
+            inventory.AddObject(SafeStep);
         if (c.held == 0) inventory.collectableObjects[SafeStep] = 0;
         EXPECT_EQ(inventory.RemoveObject(SafeStep, c.remove), c.result);
         EXPECT_EQ(inventory.Count(SafeStep), c.left);
@@ -74,11 +73,13 @@ protected:
 // Every kind applies once through the cat's pickup trigger and goes back to its pool; the safe
 // step and the extra life stay in the inventory.
 TEST_F(InventoryPickup, EachKindIsPickedUpAppliedAndReturnedAndTheHeldKindsAreKept) {
-    for (const auto& kind : BonusTests::Kinds) Data(kind.type).percentChance = 1;
+    for (const auto& kind : BonusTests::Kinds)
+        Data(kind.type).percentChance = 1;
     Data(BonusType::StaminaStop).duration = 3.0f;
     Data(BonusType::DoubleCoin).duration = 5.0f;
     std::vector<BonusType> all;
-    for (const auto& kind : BonusTests::Kinds) all.push_back(kind.type);
+    for (const auto& kind : BonusTests::Kinds)
+        all.push_back(kind.type);
     Managers::BonusManager& manager = MakeManager(all, 2);
 
     std::vector<std::string> heard;
@@ -88,9 +89,11 @@ TEST_F(InventoryPickup, EachKindIsPickedUpAppliedAndReturnedAndTheHeldKindsAreKe
         values.push_back(value);
     };
     auto t1 = BonusEvents::OnAddStamina.Add([&](float v) { note("stamina", v); });
-    auto t2 = BonusEvents::OnAddStaminaStop.Add([&](Managers::Bonuses::BaseBonus*, float v) { note("stop", v); });
+    auto t2 =
+        BonusEvents::OnAddStaminaStop.Add([&](Managers::Bonuses::BaseBonus*, float v) { note("stop", v); });
     auto t3 = BonusEvents::OnAddCoinBonus.Add([&](int v) { note("coins", static_cast<float>(v)); });
-    auto t4 = BonusEvents::OnAddDoubleCoin.Add([&](Managers::Bonuses::BaseBonus*, float v) { note("double", v); });
+    auto t4 =
+        BonusEvents::OnAddDoubleCoin.Add([&](Managers::Bonuses::BaseBonus*, float v) { note("double", v); });
 
     const struct {
         BonusType type;

@@ -43,7 +43,11 @@ TEST_F(LoneMovement, WalksAndJumpsFollowTheirPathsAndLandOnTheTarget) {
         std::vector<Sample> samples;
     } cases[] = {
         {"walk on the right lane", 1.0f, false, 1.0f, 2, {{1, {1.0f, 4.1f, 0.625f}}}},
-        {"jump to the left lane", 1.0f, true, -1.0f, 4,
+        {"jump to the left lane",
+         1.0f,
+         true,
+         -1.0f,
+         4,
          {{1, {0.5f, 4.1f + 0.5f * std::sin(0.25f * 3.14159265f), 0.25f}},
           {2, {0.0f, 4.6f, 0.5f}},
           {3, {-0.5f, 4.1f + 0.5f * std::sin(0.75f * 3.14159265f), 0.75f}}}},
@@ -89,11 +93,14 @@ TEST_F(LoneMovement, AJumpTurnsTowardsTheNewLaneAndBackAfterLanding) {
         PlaceAt({c.fromX, 4.1f, static_cast<float>(move.GetCurrentPathZ())});
         move.MoveToLane(c.toX);
         EXPECT_LT(Quaternion::Angle(move.TargetRotation(), c.turn), 0.01f);
-        for (int i = 0; i < 30 && move.IsMoving(); ++i) move.UpdateComponent(0.015f);
+        for (int i = 0; i < 30 && move.IsMoving(); ++i)
+            move.UpdateComponent(0.015f);
         ASSERT_FALSE(move.IsMoving());
         EXPECT_LT(Quaternion::Angle(move.TargetRotation(), MovementComponent::ForwardRotation), 0.01f);
-        for (int i = 0; i < 200 && move.IsRotating(); ++i) move.UpdateComponent(0.015f);
-        EXPECT_LT(Quaternion::Angle(move.GetTransform().Rotation(), MovementComponent::ForwardRotation), 0.5f);
+        for (int i = 0; i < 200 && move.IsRotating(); ++i)
+            move.UpdateComponent(0.015f);
+        EXPECT_LT(Quaternion::Angle(move.GetTransform().Rotation(), MovementComponent::ForwardRotation),
+                  0.5f);
     }
 }
 
@@ -107,7 +114,8 @@ TEST_F(LoneMovement, ACommandDuringAMoveIsIgnoredAndAStoppedClockFreezesIt) {
     EXPECT_EQ(distances, 1);
     const Vector3 before = Position();
     const Quaternion turn = move.GetTransform().Rotation();
-    for (int i = 0; i < 10; ++i) move.UpdateComponent(0.0f);
+    for (int i = 0; i < 10; ++i)
+        move.UpdateComponent(0.0f);
     EXPECT_EQ(Position(), before);
     EXPECT_EQ(move.GetTransform().Rotation(), turn);
     EXPECT_TRUE(move.IsMoving());
@@ -126,7 +134,8 @@ TEST_F(MovementOnTheCat, PlacingTheCatTruncatesTheBlockAndStandsItAtItsHeight) {
     EXPECT_EQ(CatPosition(), Vector3(1.0f, 4.1f, 12.0f));
     EXPECT_EQ(runCat->GetCurrentPathZ(), 12);
     EXPECT_EQ(distances, std::vector<int>{12});
-    EXPECT_LT(Quaternion::Angle(runCat->GetTransform().Rotation(), MovementComponent::ForwardRotation), 0.01f);
+    EXPECT_LT(Quaternion::Angle(runCat->GetTransform().Rotation(), MovementComponent::ForwardRotation),
+              0.01f);
 }
 
 } // namespace

@@ -282,7 +282,8 @@ TEST_F(PlayerControllerTest, AutoPlayWalksTwoHundredBlocksWithoutAFall) {
     runCat->autoPlayDecisionDelay = 0.35f; // longer than a jump
     world.Backend().SetFrameSeconds(0.02);
     PlayerEvents::RaiseAutoMove(true);
-    for (int frame = 0; frame < 20000 && runCat->GetCurrentPathZ() < 200; ++frame) world.StepFrames(1);
+    for (int frame = 0; frame < 20000 && runCat->GetCurrentPathZ() < 200; ++frame)
+        world.StepFrames(1);
     EXPECT_GE(runCat->GetCurrentPathZ(), 200);
     for (const auto& entry : world.Logs().Entries())
         EXPECT_LT(entry.level, engine::LogLevel::Error) << entry.text;

@@ -72,7 +72,8 @@ protected:
         return engine::Assets::ContentRoot();
     }
     inline static const std::set<std::string> ShippedManagers = {
-        "Managers/AudioManager", "Managers/BonusManager", "Managers/LocalizationManager", "Managers/SubtitleManager"};
+        "Managers/AudioManager", "Managers/BonusManager", "Managers/LocalizationManager",
+        "Managers/SubtitleManager"};
     engine::serialize::SceneLoader content{world.GetWorld(), engine::serialize::ContentFiles(ContentRoot())};
     engine::physics::PhysicsSystem physics{world.GetWorld()};
     BonusManager* bonuses = nullptr;
@@ -88,15 +89,16 @@ TEST_F(ShippedCat, TheTemplatesCarryEveryPartTheBonusKindsAndTheAnimatorContract
     ASSERT_NE(runCat, nullptr);
     EXPECT_NE(movement, nullptr);
     EXPECT_NE(inventory->bonusTriggerComponent.Get(), nullptr);
-    EXPECT_FLOAT_EQ(runCat->Owner().Get<Entities::Player::Components::PlayerMoverComponent>()->targetPosition.y, 4.1f);
+    EXPECT_FLOAT_EQ(
+        runCat->Owner().Get<Entities::Player::Components::PlayerMoverComponent>()->targetPosition.y, 4.1f);
     auto* animation = runCat->Owner().Get<Entities::Player::Components::AnimationComponent>();
     ASSERT_NE(animation, nullptr);
     EXPECT_EQ(animation->CurrentController(), animation->caveController.Get());
     const auto* graph = animation->modelAnimator->Controller();
     ASSERT_NE(graph, nullptr);
     EXPECT_TRUE(graph->Problems().empty());
-    for (const char* state : {"CaveIdle", "CaveAction1", "CaveAction2", "CaveAction3", "CaveAction4", "GameIdle",
-                              "GameStart", "Moving", "Jumping", "PortraitIdle"})
+    for (const char* state : {"CaveIdle", "CaveAction1", "CaveAction2", "CaveAction3", "CaveAction4",
+                              "GameIdle", "GameStart", "Moving", "Jumping", "PortraitIdle"})
         EXPECT_NE(graph->FindState(state), nullptr) << state;
 
     ASSERT_NE(bonuses, nullptr);
@@ -128,13 +130,15 @@ TEST_F(ShippedCat, AutoPlayRunsTwoHundredBlocksAndPicksUpBonuses) {
     runCat->autoPlayDecisionDelay = 0.35f;
     world.Backend().SetFrameSeconds(0.02);
     Managers::Events::PlayerEvents::RaiseAutoMove(true);
-    for (int frame = 0; frame < 20000 && runCat->GetCurrentPathZ() < 200; ++frame) world.StepFrames(1);
+    for (int frame = 0; frame < 20000 && runCat->GetCurrentPathZ() < 200; ++frame)
+        world.StepFrames(1);
     Managers::Events::BonusEvents::OnAddCoinBonus.Remove(coinToken);
     Managers::Events::BonusEvents::OnAddStamina.Remove(staminaToken);
 
     std::cout << "auto-play: Z " << runCat->GetCurrentPathZ() << ", coins " << coins << " (" << pickups
-              << " coin and stamina pickups), safe steps held " << inventory->Count(InventoryComponent::JumpOnWrongBlockKey)
-              << ", extra lives held " << inventory->Count(InventoryComponent::ExtraLifeKey) << ", bonuses shown "
+              << " coin and stamina pickups), safe steps held "
+              << inventory->Count(InventoryComponent::JumpOnWrongBlockKey) << ", extra lives held "
+              << inventory->Count(InventoryComponent::ExtraLifeKey) << ", bonuses shown "
               << bonuses->GetActiveBonusesCount() << "\n";
     EXPECT_GE(runCat->GetCurrentPathZ(), 200);
     EXPECT_GT(pickups, 0);

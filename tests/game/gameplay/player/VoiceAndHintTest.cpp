@@ -71,11 +71,12 @@ protected:
 
     engine::testing::TestWorld world;
     engine::input::InputSystem input{world.GetWorld()};
-    engine::serialize::SceneLoader loader{world.GetWorld(),
-                                          engine::serialize::ContentFiles(std::filesystem::path(CAVE_PAWS_SOURCE_DIR) /
-                                                                          "content")};
+    engine::serialize::SceneLoader loader{
+        world.GetWorld(),
+        engine::serialize::ContentFiles(std::filesystem::path(CAVE_PAWS_SOURCE_DIR) / "content")};
     engine::toolkit::ManagerRegistry registry{
-        world.GetWorld(), [this](const std::string& name, engine::SceneObject* parent) -> engine::SceneObject* {
+        world.GetWorld(),
+        [this](const std::string& name, engine::SceneObject* parent) -> engine::SceneObject* {
             const auto text = engine::Resources::LoadText(name);
             return text ? loader.InstantiateTemplateText(*text, name + ".json", parent) : nullptr;
         }};

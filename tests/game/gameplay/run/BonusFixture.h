@@ -77,7 +77,8 @@ protected:
             return true;
         });
         for (const KindInfo& kind : Kinds) {
-            auto asset = std::make_shared<engine::DataAsset>(*engine::reflect::TypeRegistry::Find(kind.record));
+            auto asset =
+                std::make_shared<engine::DataAsset>(*engine::reflect::TypeRegistry::Find(kind.record));
             _data["Bonuses/" + std::string(kind.name)] = asset;
         }
     }
@@ -113,7 +114,8 @@ protected:
     BonusManager& MakeManager(const std::vector<BonusType>& kinds, int poolSize = 4,
                               std::function<void(BonusManager&)> configure = {}) {
         _configure = [=, this](BonusManager& manager) {
-            for (BonusType type : kinds) manager.bonusTemplates.push_back(Template(type));
+            for (BonusType type : kinds)
+                manager.bonusTemplates.push_back(Template(type));
             manager.initialPoolSize = poolSize;
             if (configure) configure(manager);
         };
@@ -140,7 +142,8 @@ protected:
     }
 
     engine::testing::TestWorld world;
-    engine::serialize::SceneLoader loader{world.GetWorld(), engine::serialize::ContentFiles(world.DataFolder())};
+    engine::serialize::SceneLoader loader{world.GetWorld(),
+                                          engine::serialize::ContentFiles(world.DataFolder())};
     engine::toolkit::ManagerRegistry registry{
         world.GetWorld(), [this](const std::string& name, engine::SceneObject*) -> engine::SceneObject* {
             engine::SceneObject& object = world.GetWorld().CreateInactiveObject(name);

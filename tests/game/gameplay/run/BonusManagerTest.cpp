@@ -24,14 +24,17 @@ std::vector<std::string> WarningsOf(engine::testing::TestWorld& world) {
 }
 
 // A run block's bonus place, as the path offers it.
-engine::Vector3 Place(int z) { return {1.0f, 4.4f, static_cast<float>(z)}; }
+engine::Vector3 Place(int z) {
+    return {1.0f, 4.4f, static_cast<float>(z)};
+}
 
 class BonusManagerTest : public BonusFixture {};
 
 TEST_F(BonusManagerTest, EveryKindGetsAPoolObjectAndEachTemplatedKindItsHiddenCopies) {
     BonusManager& manager = MakeManager({BonusType::Coins, BonusType::ExtraLife}, 3);
     std::vector<std::string> children;
-    for (const auto& child : manager.Owner().Children()) children.push_back(child->Name());
+    for (const auto& child : manager.Owner().Children())
+        children.push_back(child->Name());
     EXPECT_THAT(children, ::testing::ElementsAre("StaminaBonusPool", "StaminaStopBonusPool",
                                                  "JumpOnWrongBlockBonusPool", "ExtraLifeBonusPool",
                                                  "CoinsBonusPool", "DoubleCoinBonusPool"));
@@ -53,8 +56,9 @@ TEST_F(BonusManagerTest, ACopyWithoutAModelWarnsOncePerCopy) {
     MakeManager({}, 2, [this](BonusManager& manager) {
         manager.bonusTemplates.push_back(Template(BonusType::Stamina, false));
     });
-    EXPECT_THAT(WarningsOf(world), ::testing::ElementsAre("Model Renderer not assigned! Transparency won't work.",
-                                                          "Model Renderer not assigned! Transparency won't work."));
+    EXPECT_THAT(WarningsOf(world),
+                ::testing::ElementsAre("Model Renderer not assigned! Transparency won't work.",
+                                       "Model Renderer not assigned! Transparency won't work."));
 }
 
 // With one kind and the default spacing (2 s, 3 blocks), which requests place a bonus. A reset
@@ -104,7 +108,8 @@ TEST_F(BonusManagerTest, TheWeightedPickTakesTheFirstKindWhoseRunningSumExceedsT
 }
 
 TEST_F(BonusManagerTest, NoWeightOrNoTemplatePlacesNothing) {
-    for (const KindInfo& kind : Kinds) Data(kind.type).percentChance = 0;
+    for (const KindInfo& kind : Kinds)
+        Data(kind.type).percentChance = 0;
     BonusManager& zero = MakeManager({BonusType::Stamina, BonusType::Coins}, 2);
     ScriptedRandom& random = ScriptPicks(zero, {});
     zero.ForceAllowBonusSpawn();
@@ -160,8 +165,9 @@ TEST_F(BonusManagerTest, AnEmptyOrMissingPoolWarnsAndPlacesNothing) {
     }
     manager.StartCoinGroup(Place(9)); // no coin template
     EXPECT_EQ(manager.GetActiveBonusesCount(), 2);
-    EXPECT_THAT(WarningsOf(world), ::testing::ElementsAre("No available bonus objects in pool for type Stamina!",
-                                                          "Pool for bonus type Coins not found!"));
+    EXPECT_THAT(WarningsOf(world),
+                ::testing::ElementsAre("No available bonus objects in pool for type Stamina!",
+                                       "Pool for bonus type Coins not found!"));
 }
 
 TEST_F(BonusManagerTest, AShownBonusPulsesAndFloatsOnScaledTime) {
@@ -232,7 +238,8 @@ TEST_F(BonusManagerTest, AResetSendsEveryShownBonusBackAndStartsTheSpacingOver) 
     EXPECT_EQ(manager.GetActiveBonusesCount(), 0);
     EXPECT_EQ(manager.Pool(BonusType::Stamina)->size(), 3u);
     world.StepSeconds(2.5);
-    for (int i = 1; i <= 3; ++i) manager.CreateBonus(Place(i));
+    for (int i = 1; i <= 3; ++i)
+        manager.CreateBonus(Place(i));
     EXPECT_EQ(manager.GetActiveBonusesCount(), 1); // on the third block after the reset
 }
 
