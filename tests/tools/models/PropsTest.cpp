@@ -3,7 +3,11 @@
 
 #include "ModelTestSupport.h"
 
+#include "tools/models/GlbWriter.h"
 #include "tools/models/Recipes.h"
+
+#include "engine/core/Log.h"
+#include "engine/render/ModelImport.h"
 
 #include <gtest/gtest.h>
 
@@ -136,6 +140,25 @@ TEST(Butterfly, FlapBeatsBothWingsAndLoops) {
     }
     // The wings beat mirrored: the same lift on each side.
     EXPECT_EQ(wings.at(left)->rotations[1], wings.at(right)->rotations[1].Inverse());
+}
+
+// What the game reads: every new file imports through the engine's own importer with nothing
+// left out, keeping its node names and the butterfly's clip.
+TEST(Props, EveryFileImportsWholeThroughTheEngine) {
+    auto logs = std::make_shared<engine::CaptureSink>();
+    engine::Log::AddSink(logs);
+    for (auto family : {CatPartRecipes, DecorationRecipes, BonusRecipes})
+        for (const Recipe& recipe : family()) {
+            const Model model = recipe.make();
+            const engine::render::ModelData data = engine::render::ImportModel(GlbBytes(model), recipe.path);
+            ASSERT_EQ(data.nodes.size(), model.nodes.size()) << recipe.path;
+            for (std::size_t i = 0; i < data.nodes.size(); ++i)
+                EXPECT_EQ(data.nodes[i].name, model.nodes[i].name) << recipe.path;
+            EXPECT_EQ(data.clips.size(), model.clips.size()) << recipe.path;
+        }
+    engine::Log::RemoveSink(logs);
+    EXPECT_EQ(logs->Count(engine::LogLevel::Warning), 0u);
+    EXPECT_EQ(logs->Count(engine::LogLevel::Error), 0u);
 }
 
 } // namespace
