@@ -27,7 +27,7 @@ constexpr Color Leaf{0.36f, 0.7f, 0.3f};
 constexpr Color LeafLight{0.55f, 0.85f, 0.4f};
 constexpr Color Terracotta{0.82f, 0.44f, 0.28f};
 constexpr Color Rope{0.88f, 0.76f, 0.54f};
-constexpr Color Water{0.45f, 0.78f, 1.0f, 0.38f};
+constexpr Color Water{0.55f, 0.88f, 1.0f, 0.22f};
 constexpr Color Fish{1.0f, 0.55f, 0.15f};
 constexpr Color Gold{1.0f, 0.78f, 0.25f};
 
@@ -309,7 +309,7 @@ Parts GlassBowl(Kit& paint, float radius, float at) {
     glass.front().x *= 0.6f;
     glass.insert(glass.begin(), {0.0f, glass.front().y});
     const float top = glass.back().y;
-    return {{paint({0.8f, 0.95f, 1.0f, 0.25f}, ShaderKind::Transparent), Lathe(glass, Smooth(20))},
+    return {{paint({0.85f, 0.97f, 1.0f, 0.14f}, ShaderKind::Transparent), Lathe(glass, Smooth(20))},
             {paint(Water, ShaderKind::Transparent),
              Transformed(Sphere(radius * 0.94f, 18, 10), {0.0f, at + radius * 0.9f, 0.0f},
                          Quaternion::Identity, {1.0f, 0.78f, 1.0f})},
