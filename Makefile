@@ -3,8 +3,9 @@ JOBS ?= $(shell nproc)
 TEST_BUILD := build
 PLAY_BUILD := build-release
 BENCH_BUILD := build-bench
+PICTURES_BUILD := build-pictures
 
-.PHONY: play test deps bench fuzz clean
+.PHONY: play test deps bench fuzz clean pictures
 
 deps:
 	@./scripts/install-deps.sh
@@ -28,5 +29,13 @@ bench: deps
 	@set -e; for b in $(BENCH_BUILD)/bench_*; do echo "== $$b"; \
 		xvfb-run -a $$b --benchmark_repetitions=5 --benchmark_report_aggregates_only=true; done
 
+# Renders the icons and shop pictures from the model recipes and draws the flat pictures, into
+# content/assets/Textures (committed). Not part of the tests: GL output may differ by a bit between
+# machines. The frames are 1024 square, so Xvfb gets a screen that holds them.
+pictures: deps
+	cmake -S . -B $(PICTURES_BUILD) -DCMAKE_BUILD_TYPE=Release -DCAVE_PAWS_TESTS=OFF
+	cmake --build $(PICTURES_BUILD) -j$(JOBS) --target cave-paws-pictures
+	xvfb-run -a -s "-screen 0 1280x1280x24" ./$(PICTURES_BUILD)/cave-paws-pictures content/assets
+
 clean:
-	rm -rf $(TEST_BUILD) $(PLAY_BUILD) $(BENCH_BUILD)
+	rm -rf $(TEST_BUILD) $(PLAY_BUILD) $(BENCH_BUILD) $(PICTURES_BUILD)

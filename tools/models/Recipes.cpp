@@ -5,12 +5,18 @@
 namespace models {
 
 const std::vector<Recipe>& Recipes() {
-    static const std::vector<Recipe> recipes{
-        {"Cat.glb", MakeCat},
-        {"CaveHome.glb", MakeCaveHome},
-        {"Path/AmberGrotto.glb", MakeAmberGrotto},
-        {"Path/CrystalHollow.glb", MakeCrystalHollow},
-    };
+    static const std::vector<Recipe> recipes = [] {
+        std::vector<Recipe> all{
+            {"Cat.glb", MakeCat},
+            {"CaveHome.glb", MakeCaveHome},
+            {"Path/AmberGrotto.glb", MakeAmberGrotto},
+            {"Path/CrystalHollow.glb", MakeCrystalHollow},
+        };
+        for (auto family : {CatPartRecipes, DecorationRecipes, BonusRecipes})
+            for (Recipe& recipe : family())
+                all.push_back(std::move(recipe));
+        return all;
+    }();
     return recipes;
 }
 

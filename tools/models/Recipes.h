@@ -4,6 +4,7 @@
 
 #include "Model.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,7 +13,7 @@ namespace models {
 // One file to write: its path below the Models folder and how to make it.
 struct Recipe {
     std::string path; // "Cat.glb"
-    Model (*make)();
+    std::function<Model()> make;
 };
 
 // Every model the game ships, in a fixed order.
@@ -28,5 +29,13 @@ Model MakeCaveHome();
 // clusters and decorations, each a mesh of its own under the file's root.
 Model MakeAmberGrotto();
 Model MakeCrystalHollow();
+
+// The families made of many small files, each listed in content/README.md ("Art catalogue"):
+// the cat's wearable parts ("Parts/{Head,Face,Belt,Tail}/Name.glb"), the cave home's
+// decorations ("Decorations/Name.glb", one node per level), and the run's bonuses with the
+// butterfly ("Bonuses/Name.glb", "Butterfly.glb").
+std::vector<Recipe> CatPartRecipes();
+std::vector<Recipe> DecorationRecipes();
+std::vector<Recipe> BonusRecipes();
 
 } // namespace models

@@ -1,0 +1,176 @@
+#include "FlatPictures.h"
+
+#include "engine/math/Perlin.h"
+#include "engine/math/Scalar.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace pictures {
+namespace {
+
+constexpr float Pi = std::numbers::pi_v<float>;
+constexpr int FurSize = 512;
+
+Color Mix(const Color& a, const Color& b, float t) {
+    t = engine::math::Clamp01(t);
+    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
+}
+
+float Smooth(float from, float to, float v) {
+    const float t = engine::math::Clamp01((v - from) / (to - from));
+    return t * t * (3.0f - 2.0f * t);
+}
+
+// Noise that wraps round u, since u closes on itself round every part.
+float WrappedNoise(float u, float v, float scale, float seed) {
+    const float a = u * 2.0f * Pi;
+    return engine::Perlin::Noise(std::cos(a) * scale + seed, std::sin(a) * scale + v * scale * 2.0f);
+}
+
+// Fine fur grain over a colour: short light and dark streaks along v.
+Color Grain(const Color& base, float u, float v) {
+    const float streak = engine::Perlin::Noise(u * 90.0f, v * 9.0f) - 0.5f;
+    const float fine = engine::Perlin::Noise(u * 200.0f + 3.0f, v * 24.0f) - 0.5f;
+    const float k = 1.0f + 0.12f * streak + 0.08f * fine;
+    return {base.r * k, base.g * k, base.b * k, 1.0f};
+}
+
+// How close u is to the underside (0.25), 1 there and 0 on the back.
+float Underside(float u) {
+    const float d = std::fabs(std::fmod(u - 0.25f + 1.5f, 1.0f) - 0.5f);
+    return 1.0f - d * 2.0f;
+}
+
+Canvas Fur(const std::function<Color(float u, float v)>& pattern) {
+    Canvas canvas(FurSize, FurSize);
+    // Rows go from the top of the picture, v from its bottom.
+    canvas.Shade([&](float u, float row) { return pattern(u, 1.0f - row); });
+    return canvas;
+}
+
+Canvas DefaultFur() {
+    return Fur([](float u, float v) {
+        // White, so a fur's colour tints it; a paler underside keeps the shape readable.
+        return Grain(Mix({0.9f, 0.9f, 0.9f}, {1.0f, 1.0f, 1.0f}, Smooth(0.55f, 0.85f, Underside(u))), u, v);
+    });
+}
+
+Canvas TabbyFur() {
+    const Color base{0.93f, 0.6f, 0.3f}, stripe{0.58f, 0.28f, 0.1f}, belly{0.99f, 0.86f, 0.66f};
+    return Fur([=](float u, float v) {
+        // Bands across each part that wobble and fork, boldest along the back.
+        const float wobble = 0.05f * (WrappedNoise(u, v, 2.0f, 5.0f) - 0.5f) * 4.0f;
+        const float band = 0.5f + 0.5f * std::cos((v * 9.0f + wobble) * 2.0f * Pi);
+        const float back = 1.0f - Smooth(0.45f, 0.8f, Underside(u));
+        const float ink = Smooth(0.62f, 0.8f, band) * (0.35f + 0.65f * back);
+        const Color coat = Mix(base, belly, Smooth(0.6f, 0.9f, Underside(u)));
+        return Grain(Mix(coat, stripe, ink), u, v);
+    });
+}
+
+Canvas CalicoFur() {
+    const Color white{0.98f, 0.96f, 0.92f}, orange{0.95f, 0.55f, 0.22f}, black{0.2f, 0.17f, 0.17f};
+    return Fur([=](float u, float v) {
+        // White everywhere underneath; large soft-edged orange and black patches on top.
+        const float top = 1.0f - Smooth(0.5f, 0.75f, Underside(u));
+        const float a = WrappedNoise(u, v, 1.6f, 11.0f) * top;
+        const float b = WrappedNoise(u, v, 1.9f, 47.0f) * top;
+        Color c = white;
+        c = Mix(c, orange, Smooth(0.44f, 0.48f, a));
+        c = Mix(c, black, Smooth(0.5f, 0.54f, b));
+        return Grain(c, u, v);
+    });
+}
+
+Canvas TuxedoFur() {
+    const Color black{0.14f, 0.13f, 0.16f}, white{0.98f, 0.97f, 0.95f};
+    return Fur([=](float u, float v) {
+        // Black with a white bib down the front: the belly, the chest and the face's lower half.
+        const float edge = 0.62f + 0.06f * (WrappedNoise(u, v, 3.0f, 23.0f) - 0.5f);
+        return Grain(Mix(black, white, Smooth(edge, edge + 0.04f, Underside(u))), u, v);
+    });
+}
+
+constexpr Color Cream{0.99f, 0.95f, 0.86f};
+constexpr Color Ink{0.24f, 0.13f, 0.08f};
+
+// A rounded chevron pointing left, with a dark rim and a soft glow, on a 256 picture; the right
+// arrow is its mirror.
+Canvas Arrow(bool right) {
+    Canvas c(256, 256);
+    auto mirror = [right](float x) { return right ? 256.0f - x : x; };
+    auto chevron = [&](float grow) {
+        return [=](float x, float y) {
+            const float mx = mirror(x);
+            return std::min(CapsuleDistance(mx, y, 92.0f, 128.0f, 160.0f, 60.0f, 24.0f + grow),
+                            CapsuleDistance(mx, y, 92.0f, 128.0f, 160.0f, 196.0f, 24.0f + grow));
+        };
+    };
+    c.Fill(chevron(22.0f), {0.1f, 0.05f, 0.12f, 0.25f}, 20.0f);
+    c.Fill(chevron(7.0f), Ink, 1.5f);
+    c.Fill(chevron(0.0f), Cream, 1.5f);
+    // A brighter top edge, as the interface's buttons have.
+    c.Fill([&](float x, float y) { return std::max(chevron(-8.0f)(x, y), y - 120.0f); },
+           {1.0f, 1.0f, 1.0f, 0.55f}, 3.0f);
+    return c;
+}
+
+Canvas ArrowLeft() {
+    return Arrow(false);
+}
+Canvas ArrowRight() {
+    return Arrow(true);
+}
+
+Canvas CoinIcon() {
+    Canvas c(256, 256);
+    const float cx = 128.0f, cy = 128.0f;
+    c.Fill([=](float x, float y) { return CircleDistance(x, y, cx, cy + 6.0f, 112.0f); },
+           {0.1f, 0.05f, 0.0f, 0.25f}, 10.0f);
+    c.Fill([=](float x, float y) { return CircleDistance(x, y, cx, cy, 112.0f); }, Ink, 1.5f);
+    c.Fill([=](float x, float y) { return CircleDistance(x, y, cx, cy + 4.0f, 102.0f); },
+           {0.86f, 0.52f, 0.1f}, 1.5f);
+    c.Fill([=](float x, float y) { return CircleDistance(x, y, cx, cy - 3.0f, 100.0f); }, {1.0f, 0.8f, 0.24f},
+           1.5f);
+    // The inner ring and a raised paw print.
+    c.Fill([=](float x, float y) { return std::fabs(CircleDistance(x, y, cx, cy, 80.0f)) - 4.0f; },
+           {0.9f, 0.58f, 0.12f}, 1.5f);
+    const Color paw{0.88f, 0.55f, 0.1f};
+    c.Fill([=](float x, float y) { return EllipseDistance(x, y, cx, cy + 22.0f, 30.0f, 25.0f); }, paw, 1.5f);
+    for (int i = 0; i < 4; ++i) {
+        const float a = (-57.0f + 38.0f * static_cast<float>(i)) * Pi / 180.0f;
+        const float px = cx + 46.0f * std::sin(a), py = cy - 16.0f - 26.0f * std::cos(a);
+        c.Fill([=](float x, float y) { return EllipseDistance(x, y, px, py, 11.0f, 14.0f); }, paw, 1.5f);
+    }
+    // A shine across the upper left.
+    c.Fill(
+        [=](float x, float y) {
+            return std::max(CircleDistance(x, y, cx, cy, 92.0f),
+                            -CircleDistance(x, y, cx + 18.0f, cy + 18.0f, 96.0f));
+        },
+        {1.0f, 0.98f, 0.85f, 0.75f}, 2.0f);
+    return c;
+}
+
+} // namespace
+
+Canvas FurTexture(const std::string& name) {
+    if (name == "Tabby") return TabbyFur();
+    if (name == "Calico") return CalicoFur();
+    if (name == "Tuxedo") return TuxedoFur();
+    return DefaultFur();
+}
+
+const std::vector<FlatPicture>& FlatPictures() {
+    static const std::vector<FlatPicture> pictures{
+        {"Textures/Fur/Default.png", DefaultFur},     {"Textures/Fur/Tabby.png", TabbyFur},
+        {"Textures/Fur/Calico.png", CalicoFur},       {"Textures/Fur/Tuxedo.png", TuxedoFur},
+        {"Textures/UI/HintArrowLeft.png", ArrowLeft}, {"Textures/UI/HintArrowRight.png", ArrowRight},
+        {"Textures/UI/CoinIcon.png", CoinIcon},
+    };
+    return pictures;
+}
+
+} // namespace pictures
