@@ -48,7 +48,7 @@ class GameController : public Vantorel::Api::Utilities::Singleton<GameController
 public:
     // The intro walk's length, and how long before the sequence's end the walk ends.
     static constexpr float IntroWalkDuration = 2.0f;
-    static constexpr float IntroWalkEndBeforeSequenceEnd = 0.7f;
+    static constexpr double IntroWalkEndBeforeSequenceEnd = 0.7;
     // The cat's place in the cave.
     static constexpr engine::Vector3 CavePosition{0.0f, 4.1f, -9.77f};
 
