@@ -24,6 +24,13 @@ public:
     void QuickReset();
     // The sequence's length in seconds; 0 without a player or a sequence.
     double GetTimelineDuration() const;
+
+    // Installs the sequence players' audio hook unless one is installed already.
+    void CreationStep() override;
+    // The hook: loads the cue's clip by address and plays it once, flat, on the effect channel
+    // (the cue's volume is not applied: the one-shot player has no volume of its own).
+    static void PlayAudioCue(engine::animation::SequencePlayer& player, engine::SceneObject* target,
+                             const engine::animation::SequenceAudioCue& cue);
 };
 
 } // namespace Healpers

@@ -87,4 +87,26 @@ TEST_F(GameControllerIntroTest, ASequenceTooShortForItsEndStartsTheRunAtOnceWith
     }
 }
 
+// The intro's audio track reaches the sound layer through the hook the timeline installs; a cue
+// whose clip cannot be loaded is one error line, and the intro goes on.
+TEST_F(GameControllerIntroTest, TheIntrosAudioCuesGoThroughTheInstalledHook) {
+    BuildIntro(3.0);
+    auto asset = std::make_shared<engine::animation::SequenceAsset>();
+    asset->duration = 3.0;
+    auto track = std::make_unique<engine::animation::AudioTrack>();
+    track->cues.push_back({0.1, "Audio/Missing.wav", 1.0f});
+    asset->tracks.push_back(std::move(track));
+    player->SetSequence(asset);
+    ASSERT_TRUE(engine::animation::SequencePlayer::GetAudioHook());
+    run->StartGame();
+    world.StepSeconds(3.1);
+    EXPECT_TRUE(
+        world.Logs().Contains(engine::LogLevel::Error, "Intro sound could not be loaded: Audio/Missing.wav"));
+    int lines = 0;
+    for (const auto& entry : world.Logs().Entries())
+        lines += entry.text == "Intro sound could not be loaded: Audio/Missing.wav";
+    EXPECT_EQ(lines, 1) << "one line per cue";
+    EXPECT_TRUE(cat->IsRunActive());
+}
+
 } // namespace
