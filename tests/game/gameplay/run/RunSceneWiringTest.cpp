@@ -1,0 +1,59 @@
+#include "engine/assets/Assets.h"
+#include "engine/assets/ContentAssets.h"
+#include "engine/serialize/SceneLoader.h"
+#include "engine/testing/TestWorld.h"
+#include "engine/toolkit/Messages.h"
+#include "game/gameplay/run/GameController.h"
+#include "game/gameplay/run/cameras/FreeLookCamera.h"
+#include "game/gameplay/run/cameras/GameLookCamera.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+// The committed "Game" scene: the run's four messages reach the run controller and switch between
+// the cave and the run cameras.
+TEST(RunSceneWiringTest, StartAndResetMessagesSwitchBetweenTheCaveAndTheRunCamera) {
+    const std::filesystem::path previous = engine::Assets::ContentRoot();
+    const std::filesystem::path root = std::filesystem::path(CAVE_PAWS_SOURCE_DIR) / "content";
+    engine::Assets::SetContentRoot(root);
+    {
+        engine::testing::TestWorld world;
+        engine::serialize::SceneLoader loader(world.GetWorld(), engine::serialize::ContentFiles(root));
+        engine::InstallContentAssets(loader);
+        ASSERT_TRUE(loader.ReadSceneList());
+        ASSERT_TRUE(loader.LoadScene("Game")) << loader.LastError();
+        world.StepFrames(2);
+        auto* run = world->FindFirst<Healpers::Game::GameController>();
+        auto* cave = world->FindFirst<Objects::Cave::FreeLookCamera>(true);
+        auto* follow = world->FindFirst<Objects::Cave::GameLookCamera>(true);
+        ASSERT_TRUE(run && cave && follow);
+        EXPECT_TRUE(cave->IsInitialized()) << "the cave view is on from the start";
+        EXPECT_TRUE(cave->Owner().ActiveInTree());
+        EXPECT_FALSE(follow->Owner().ActiveInTree());
+
+        engine::toolkit::Messages::Send("ON_START");
+        world.StepFrames(1);
+        EXPECT_TRUE(run->IsGameStarted());
+        EXPECT_FALSE(cave->Owner().ActiveInTree());
+        EXPECT_FALSE(cave->IsInitialized());
+        EXPECT_TRUE(follow->Owner().ActiveInTree());
+        EXPECT_TRUE(follow->IsInitialized());
+
+        engine::toolkit::Messages::Send("ON_RESET");
+        world.StepFrames(3);
+        EXPECT_FALSE(run->IsGameStarted());
+        EXPECT_FALSE(run->IsResetting());
+        EXPECT_TRUE(cave->Owner().ActiveInTree());
+        EXPECT_TRUE(cave->IsInitialized());
+        EXPECT_FALSE(follow->Owner().ActiveInTree());
+        EXPECT_EQ(world.Logs().Count(engine::LogLevel::Exception), 0u);
+        world->Shutdown();
+        engine::UninstallContentAssets();
+    }
+    engine::Assets::SetContentRoot(previous);
+}
+
+} // namespace
