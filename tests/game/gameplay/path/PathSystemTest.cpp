@@ -161,7 +161,7 @@ TEST_F(PathSystemTest, TheBiomeCountRunsOverRunBlocksOnlyAndSurvivesAReset) {
 }
 
 TEST_F(PathSystemTest, ShuffleKeepsTheInputAndDrawsEachSwapFromTheRest) {
-    std::vector<std::shared_ptr<const PathDataAsset>> list;
+    std::vector<engine::AssetRef<engine::DataAsset>> list;
     for (int i = 0; i < 4; ++i)
         list.push_back(MakeAsset("A" + std::to_string(i), CaveType::Platform, "Box"));
     // Scripted draws: i=0 takes the last (3), i=1 stays, i=2 takes the last, i=3 stays.
@@ -169,9 +169,9 @@ TEST_F(PathSystemTest, ShuffleKeepsTheInputAndDrawsEachSwapFromTheRest) {
     const auto shuffled = Objects::Cave::ShuffleList(list);
     std::vector<std::string> names;
     for (const auto& asset : shuffled)
-        names.push_back(asset->name);
+        names.push_back(Objects::Cave::SO::RecordOf<PathDataAsset>(asset)->AssetName());
     EXPECT_EQ(names, (std::vector<std::string>{"A3", "A1", "A0", "A2"}));
-    EXPECT_EQ(list[0]->name, "A0");
+    EXPECT_EQ(list[0].Address(), "Path/A0.json");
 }
 
 } // namespace
