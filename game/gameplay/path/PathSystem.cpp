@@ -107,12 +107,15 @@ void PathSystem::BuildPrototypes() {
         const CaveBiomeAsset* biome = SO::RecordOf<CaveBiomeAsset>(ref);
         if (!biome) continue;
         for (const PathTemplateGroup* group : {&biome->platformBlocks, &biome->wallTemplates})
-            for (const auto& assetRef : group->pathDates)
-                // The asset cache holds the record; only its cached prototypes are written.
-                if (auto* asset = const_cast<PathDataAsset*>(SO::RecordOf<PathDataAsset>(assetRef))) {
-                    CachePrototype(asset->pathData.pathObjectData);
-                    CachePrototype(asset->pathData.pathDecorationData);
+            for (const auto& assetRef : group->pathDates) {
+                PathDataAsset* asset = SO::RecordOf<PathDataAsset>(assetRef);
+                if (!asset) {
+                    engine::Log::Error("Not a block asset: " + assetRef.Address(), this);
+                    continue;
                 }
+                CachePrototype(asset->pathData.pathObjectData);
+                CachePrototype(asset->pathData.pathDecorationData);
+            }
     }
 }
 
@@ -161,10 +164,9 @@ void PathSystem::InitializePoolForGroup(CaveType type, const PathTemplateGroup& 
     const auto shuffled = ShuffleList(group.pathDates);
     for (int i = 0; i < poolSize; ++i) {
         const auto& ref = shuffled[static_cast<std::size_t>(i) % shuffled.size()];
+        // A reference that is no block asset was named when the prototypes were built.
         if (const PathDataAsset* asset = SO::RecordOf<PathDataAsset>(ref))
             pool->Add(MakeEntry(*asset, blocks, decorations));
-        else
-            engine::Log::Error("Not a block asset: " + ref.Address(), this);
     }
 }
 

@@ -36,9 +36,9 @@ enum class CaveType { Wall = 0, Platform = 1 };
 const char* CaveTypeName(CaveType type);
 
 // The record of type T a data asset reference holds; nullptr when it is unset, unresolved or of
-// another type.
-template <class T> const T* RecordOf(const engine::AssetRef<engine::DataAsset>& ref) {
-    const engine::DataAsset* asset = ref.Get();
+// another type. Records are shared: only PathSystem writes into one (a block asset's cache).
+template <class T> T* RecordOf(const engine::AssetRef<engine::DataAsset>& ref) {
+    engine::DataAsset* asset = ref.Get();
     return asset ? asset->As<T>() : nullptr;
 }
 
