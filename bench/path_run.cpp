@@ -45,7 +45,7 @@ public:
 // A data asset holding a new record of T, as the data loader would make it.
 template <class T> engine::AssetRef<engine::DataAsset> Record(T*& record) {
     auto asset = std::make_shared<engine::DataAsset>(engine::reflect::TypeOf<T>());
-    record = asset->As<T>();
+    record = asset->template As<T>();
     engine::AssetRef<engine::DataAsset> ref;
     ref.SetAddress("Path/Bench.json");
     ref.SetResolved(asset);
