@@ -42,8 +42,19 @@ public:
     int GetCurrentPathZ() const override { return pathZ; }
 };
 
-std::shared_ptr<PathDataAsset> Asset(engine::World& world, CaveType type, const char* primitive) {
-    auto asset = std::make_shared<PathDataAsset>();
+// A data asset holding a new record of T, as the data loader would make it.
+template <class T> engine::AssetRef<engine::DataAsset> Record(T*& record) {
+    auto asset = std::make_shared<engine::DataAsset>(engine::reflect::TypeOf<T>());
+    record = asset->template As<T>();
+    engine::AssetRef<engine::DataAsset> ref;
+    ref.SetAddress("Path/Bench.json");
+    ref.SetResolved(asset);
+    return ref;
+}
+
+engine::AssetRef<engine::DataAsset> Asset(engine::World& world, CaveType type, const char* primitive) {
+    PathDataAsset* asset = nullptr;
+    auto ref = Record(asset);
     asset->pathData.caveType = type;
     engine::SceneObject& prototype = world.CreateInactiveObject(primitive);
     auto& filter = prototype.Attach<engine::render::MeshHolder>();
@@ -52,18 +63,20 @@ std::shared_ptr<PathDataAsset> Asset(engine::World& world, CaveType type, const 
     asset->pathData.pathObjectData.offsetXDiapasons = {0.0f, 0.5f};
     asset->pathData.pathDecorationData.filter = &filter;
     asset->pathData.pathDecorationData.offsetDiapasons = {4.0f, 4.0f};
-    return asset;
+    return ref;
 }
 
-std::shared_ptr<CaveBiomeAsset> Biome(engine::World& world, const char* name, float chance) {
-    auto biome = std::make_shared<CaveBiomeAsset>();
-    biome->name = name;
-    biome->biomeMaterial = std::make_shared<engine::render::Material>();
+engine::AssetRef<engine::DataAsset> Biome(engine::World& world, const char* name, float chance) {
+    CaveBiomeAsset* biome = nullptr;
+    auto ref = Record(biome);
+    biome->SetAssetName(name);
+    biome->biomeMaterial.SetResolved(std::make_shared<engine::render::MaterialAsset>(
+        std::make_shared<engine::render::Material>(), nullptr));
     biome->platformBlocks.pathDates = {Asset(world, CaveType::Platform, "Box")};
     biome->wallTemplates.pathDates = {Asset(world, CaveType::Wall, "Cylinder")};
     biome->biomeDistance = 30;
     biome->biomeChance = chance;
-    return biome;
+    return ref;
 }
 
 engine::AssetRef<engine::TemplateAsset> Template(const char* address, const char* text) {

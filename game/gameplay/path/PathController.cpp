@@ -8,7 +8,6 @@
 #include "game/foundation/services/GameLogicManager.h"
 #include "game/foundation/services/PlayerManager.h"
 #include "game/foundation/services/UserInterfaceEvents.h"
-#include "game/gameplay/path/PathEngineBridge.h"
 #include "game/gameplay/path/PathSystem.h"
 #include "game/gameplay/player/PlayerController.h"
 
@@ -132,11 +131,11 @@ void PathController::OnWallBuilt(const PathWallData& wallData) {
 // ---- the grid ----
 
 GridKey PathController::GetGridKey(const engine::Vector3& position) {
-    return {engine::math::RoundHalfEven(position.x), engine::math::RoundHalfEven(position.z)};
+    return engine::Vector3Int::Round({position.x, 0.0f, position.z});
 }
 
 bool PathController::HasPlatformAtPosition(int gridX, int gridZ) const {
-    return _platformCache.contains({gridX, gridZ});
+    return _platformCache.contains({gridX, 0, gridZ});
 }
 
 SO::PathPlatformData PathController::GetPositionByZCord(int zCord) const {

@@ -11,6 +11,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/math/Vector3.h"
+#include "engine/math/Vector3Int.h"
 #include "engine/render/Light.h"
 #include "game/foundation/framework/Singleton.h"
 #include "game/foundation/services/DeathReason.h"
@@ -18,7 +19,6 @@
 #include "game/gameplay/path/data/CaveData.h"
 #include "game/gameplay/path/lighting/LightingTransitionSystem.h"
 
-#include <cstdint>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -37,19 +37,9 @@ class PathSystem;
 
 namespace Objects::Cave::Path {
 
-// A grid cell of the path: a lane's x and a block's z, each rounded half to even.
-struct GridKey {
-    int x = 0;
-    int z = 0;
-    bool operator==(const GridKey&) const = default;
-};
-
-struct GridKeyHash {
-    std::size_t operator()(const GridKey& key) const noexcept {
-        return std::hash<std::int64_t>()((static_cast<std::int64_t>(key.x) << 32) ^
-                                         static_cast<std::uint32_t>(key.z));
-    }
-};
+// A grid cell of the path: a lane's x and a block's z, each rounded half to even; y is always 0,
+// so a sinking platform keeps its cell.
+using GridKey = engine::Vector3Int;
 
 class PathController : public Vantorel::Api::Utilities::Singleton<PathController>,
                        public Systems::IPathBlockReceiver {
@@ -129,9 +119,7 @@ public:
     // The live path, in building order.
     const std::vector<PathPlatformData>& ActivePlatforms() const { return _activePlatforms; }
     const std::vector<PathWallData>& ActiveWalls() const { return _activeWalls; }
-    const std::unordered_map<GridKey, PathPlatformData, GridKeyHash>& PlatformCache() const {
-        return _platformCache;
-    }
+    const std::unordered_map<GridKey, PathPlatformData>& PlatformCache() const { return _platformCache; }
     Systems::LightingTransitionSystem* LightingSystem() const { return _lightingSystem.get(); }
     Systems::PlatformBuilderSystem* BuilderSystem() const { return _builderSystem.get(); }
     // True while a reset runs.
@@ -151,7 +139,7 @@ private:
     engine::Ref<PathSystem> _pathSystem;
     std::vector<PathPlatformData> _activePlatforms;
     std::vector<PathWallData> _activeWalls;
-    std::unordered_map<GridKey, PathPlatformData, GridKeyHash> _platformCache;
+    std::unordered_map<GridKey, PathPlatformData> _platformCache;
     engine::RoutineHandle _fallingPlatforms;
     engine::RoutineHandle _reset;
     std::unique_ptr<Systems::PlatformBuilderSystem> _builderSystem;

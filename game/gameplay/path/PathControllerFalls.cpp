@@ -3,9 +3,9 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Wait.h"
+#include "engine/core/World.h"
 #include "engine/math/Scalar.h"
 #include "game/gameplay/path/PathController.h"
-#include "game/gameplay/path/PathEngineBridge.h"
 #include "game/gameplay/path/PathSystem.h"
 #include "game/gameplay/player/PlayerController.h"
 
@@ -72,12 +72,12 @@ void PathController::OnPlayerDeathAction(Managers::DeathReason) {
 }
 
 void PathController::ResetPlatformFalling() {
-    if (IsRoutineRunning(_fallingPlatforms)) StopRoutine(_fallingPlatforms);
+    StopRoutine(_fallingPlatforms);
     _fallingPlatforms = {};
 }
 
 bool PathController::IsFalling() const {
-    return IsRoutineRunning(_fallingPlatforms);
+    return GetWorld().Routines().IsRunning(_fallingPlatforms);
 }
 
 engine::Routine PathController::FallPlatformsCoroutine() {
@@ -114,13 +114,13 @@ void PathController::ResetPlatforms() {
 // ---- reset and rebuild ----
 
 bool PathController::IsResetting() const {
-    return IsRoutineRunning(_reset);
+    return GetWorld().Routines().IsRunning(_reset);
 }
 
 engine::Routine PathController::ResetControllerAsync() {
     // Single flight: a reset already running stops with what it runs nested, and this one begins
     // from whatever state that left.
-    if (IsRoutineRunning(_reset)) StopRoutine(_reset);
+    StopRoutine(_reset);
     _reset = StartRoutine(ResetControllerCoroutine());
     const engine::RoutineHandle mine = _reset;
     co_await mine;

@@ -5,9 +5,10 @@
 #include "engine/core/World.h"
 #include "engine/math/Random.h"
 #include "engine/reflect/Reflect.h"
+#include "engine/serialize/ObjectCloner.h"
+#include "engine/serialize/SceneLoader.h"
 #include "engine/text/Format.h"
 #include "game/gameplay/path/PathController.h"
-#include "game/gameplay/path/PathEngineBridge.h"
 #include "game/gameplay/path/effects/ParticleEffectController.h"
 
 #include <utility>
@@ -18,17 +19,35 @@ ENGINE_REFLECT(PathSystem, "Objects.Cave.PathSystem", engine::Component) {
     type.Field("objectTemplate", &PathSystem::objectTemplate);
     type.Field("particleEffectObject", &PathSystem::particleEffectObject);
     type.Field("pathController", &PathSystem::pathController);
+    type.Field("biomes", &PathSystem::biomes);
     type.Field("poolSize", &PathSystem::poolSize);
 }
 
+using engine::serialize::Placement;
 using SO::CaveType;
 using SO::PathData;
 using SO::PathDataAsset;
 using SO::PathTemplateGroup;
 
-std::vector<std::shared_ptr<const PathDataAsset>>
-ShuffleList(const std::vector<std::shared_ptr<const PathDataAsset>>& list) {
-    std::vector<std::shared_ptr<const PathDataAsset>> copy = list;
+namespace {
+// A template placed switched off under `parent`: no step runs until it is switched on, so its
+// fields can be read (and it can be cloned) as the template wrote them.
+engine::SceneObject* PlacePrototype(const engine::AssetRef<engine::TemplateAsset>& source,
+                                    engine::SceneObject& parent) {
+    engine::serialize::SceneLoader* loader = engine::serialize::SceneLoader::Current();
+    const engine::TemplateAsset* asset = source.Get();
+    if (!loader || !asset) {
+        engine::Log::Error("Template is not loaded: " + source.Address(), &parent);
+        return nullptr;
+    }
+    return loader->InstantiateTemplateText(asset->Json().dump(), source.Address(),
+                                           Placement().Under(&parent).Inactive());
+}
+} // namespace
+
+std::vector<engine::AssetRef<engine::DataAsset>>
+ShuffleList(const std::vector<engine::AssetRef<engine::DataAsset>>& list) {
+    std::vector<engine::AssetRef<engine::DataAsset>> copy = list;
     const int count = static_cast<int>(copy.size());
     for (int i = 0; i < count; ++i)
         std::swap(copy[i], copy[engine::Random::Range(i, count)]);
@@ -41,7 +60,7 @@ void PathSystem::CreationStep() {
         SetEnabled(false);
         return;
     }
-    if (biomes.empty()) {
+    if (biomes.empty() || !BiomeAt(0)) {
         engine::Log::Error("Biomes array is empty or not assigned!", this);
         SetEnabled(false);
         return;
@@ -51,8 +70,9 @@ void PathSystem::CreationStep() {
 }
 
 void PathSystem::FirstFrameStep() {
-    _currentBiome = biomes.front();
+    _currentBiome = BiomeAt(0);
     _currentBiomeIndex = 0;
+    BuildPrototypes();
     InitializePools();
     pathController->InitializePath(*this);
     _isInitialized = true;
@@ -65,10 +85,63 @@ void PathSystem::DestroyStep() {
         pool.reset();
 }
 
+const SO::CaveBiomeAsset* PathSystem::BiomeAt(std::size_t index) const {
+    return index < biomes.size() ? SO::RecordOf<CaveBiomeAsset>(biomes[index]) : nullptr;
+}
+
+// ---- prototypes ----
+
+void PathSystem::BuildPrototypes() {
+    engine::SceneObject& prototypes = GetWorld().CreateInactiveObject("Prototypes");
+    prototypes.SetParent(&Owner(), false);
+    _prototypes = &prototypes;
+    engine::SceneObject* block = PlacePrototype(objectTemplate, prototypes);
+    if (!block) return;
+    _blockPrototype = block;
+    engine::SceneObject& decoration =
+        engine::serialize::CloneObject(*block, Placement().Under(&prototypes).Inactive());
+    decoration.SetName(block->Name() + "Decoration");
+    PlacePrototype(particleEffectObject, decoration);
+    _decorationPrototype = &decoration;
+    for (auto& ref : biomes) {
+        const CaveBiomeAsset* biome = SO::RecordOf<CaveBiomeAsset>(ref);
+        if (!biome) continue;
+        for (const PathTemplateGroup* group : {&biome->platformBlocks, &biome->wallTemplates})
+            for (const auto& assetRef : group->pathDates) {
+                PathDataAsset* asset = SO::RecordOf<PathDataAsset>(assetRef);
+                if (!asset) {
+                    engine::Log::Error("Not a block asset: " + assetRef.Address(), this);
+                    continue;
+                }
+                CachePrototype(asset->pathData.pathObjectData);
+                CachePrototype(asset->pathData.pathDecorationData);
+            }
+    }
+}
+
+void PathSystem::CachePrototype(SO::PathObject& object) {
+    // A holder still alive is the one an earlier path cached; a stale one reads as none.
+    if (object.filter || object.mesh.empty() || !_blockPrototype) return;
+    engine::SceneObject& prototype =
+        engine::serialize::CloneObject(*_blockPrototype, Placement().Under(_prototypes.Get()).Inactive());
+    prototype.SetName(object.mesh);
+    auto* filter = prototype.Get<engine::render::MeshHolder>();
+    if (!filter) {
+        engine::Log::Error("The block template has no MeshHolder for " + object.mesh, this);
+        return;
+    }
+    filter->modelMesh = object.mesh;
+    object.model = &prototype;
+    object.filter = filter;
+    object.renderer = prototype.Get<engine::render::ModelRenderer>();
+    // Looked up now, so a misnamed mesh shows when the path starts rather than mid-run.
+    filter->SharedMesh();
+}
+
 // ---- pools ----
 
 void PathSystem::InitializePools() {
-    const CaveBiomeAsset& first = *biomes.front();
+    const CaveBiomeAsset& first = *_currentBiome;
     InitializePoolForGroup(CaveType::Platform, first.platformBlocks, "Platform");
     InitializePoolForGroup(CaveType::Wall, first.wallTemplates, "Wall");
 }
@@ -89,17 +162,23 @@ void PathSystem::InitializePoolForGroup(CaveType type, const PathTemplateGroup& 
     auto& pool = _pools[static_cast<int>(type)];
     if (!pool) pool.emplace(poolSize);
     const auto shuffled = ShuffleList(group.pathDates);
-    for (int i = 0; i < poolSize; ++i)
-        pool->Add(MakeEntry(*shuffled[static_cast<std::size_t>(i) % shuffled.size()], blocks, decorations));
+    for (int i = 0; i < poolSize; ++i) {
+        const auto& ref = shuffled[static_cast<std::size_t>(i) % shuffled.size()];
+        // A reference that is no block asset was named when the prototypes were built.
+        if (const PathDataAsset* asset = SO::RecordOf<PathDataAsset>(ref))
+            pool->Add(MakeEntry(*asset, blocks, decorations));
+    }
 }
 
 PathData PathSystem::MakeEntry(const PathDataAsset& asset, engine::SceneObject& blocks,
                                engine::SceneObject& decorations) {
     PathData entry = asset.GetPathDataCopy();
-    engine::SceneObject* block = Path::InstantiateInactive(objectTemplate, blocks);
-    engine::SceneObject* decoration = Path::InstantiateInactive(objectTemplate, decorations);
-    engine::SceneObject* effect =
-        decoration ? Path::InstantiateInactive(particleEffectObject, *decoration) : nullptr;
+    engine::SceneObject* block = nullptr;
+    engine::SceneObject* decoration = nullptr;
+    if (engine::SceneObject* prototype = _blockPrototype.Get())
+        block = &engine::serialize::CloneObject(*prototype, Placement().Under(&blocks).Inactive());
+    if (engine::SceneObject* prototype = _decorationPrototype.Get())
+        decoration = &engine::serialize::CloneObject(*prototype, Placement().Under(&decorations).Inactive());
     auto& object = entry.pathObjectData;
     object.model = block;
     if (block) {
@@ -112,7 +191,8 @@ PathData PathSystem::MakeEntry(const PathDataAsset& asset, engine::SceneObject& 
         deco.filter = decoration->Get<engine::render::MeshHolder>();
         deco.renderer = decoration->Get<engine::render::ModelRenderer>();
     }
-    if (effect) deco.particleEffectController = effect->FindInChildren<Logic::ParticleEffectController>(true);
+    if (decoration)
+        deco.particleEffectController = decoration->FindInChildren<Logic::ParticleEffectController>(true);
     return entry;
 }
 
@@ -166,7 +246,7 @@ void PathSystem::ReturnObjectToPool(PathData* obj, CaveType type) {
 const PathDataAsset* PathSystem::PickAsset(const PathTemplateGroup* group) {
     if (!group || group->pathDates.empty()) return nullptr;
     const int index = engine::Random::Range(0, static_cast<int>(group->pathDates.size()));
-    return group->pathDates[static_cast<std::size_t>(index)].get();
+    return SO::RecordOf<PathDataAsset>(group->pathDates[static_cast<std::size_t>(index)]);
 }
 
 const PathDataAsset* PathSystem::GetNewCurrentBiomePlatformPathData() const {
@@ -207,7 +287,7 @@ void PathSystem::CheckBiomeChange() {
     const int next = SelectNewBiome();
     if (next != _currentBiomeIndex) {
         _currentBiomeIndex = next;
-        _currentBiome = biomes[static_cast<std::size_t>(next)];
+        _currentBiome = BiomeAt(static_cast<std::size_t>(next));
         _biomeChanged = true;
     }
     _distanceTraveled = 0.0f;
@@ -217,16 +297,16 @@ int PathSystem::SelectNewBiome() const {
     float total = 0.0f;
     int last = -1;
     for (std::size_t i = 0; i < biomes.size(); ++i)
-        if (biomes[i] && biomes[i]->biomeChance >= 0.0f) {
-            total += biomes[i]->biomeChance;
+        if (const CaveBiomeAsset* biome = BiomeAt(i); biome && biome->biomeChance >= 0.0f) {
+            total += biome->biomeChance;
             last = static_cast<int>(i);
         }
     if (last < 0) return _currentBiomeIndex;
     const float r = engine::Random::Range(0.0f, total);
     float sum = 0.0f;
     for (std::size_t i = 0; i < biomes.size(); ++i)
-        if (biomes[i] && biomes[i]->biomeChance >= 0.0f) {
-            sum += biomes[i]->biomeChance;
+        if (const CaveBiomeAsset* biome = BiomeAt(i); biome && biome->biomeChance >= 0.0f) {
+            sum += biome->biomeChance;
             if (sum >= r) return static_cast<int>(i);
         }
     return last;
@@ -239,7 +319,7 @@ bool PathSystem::BiomeChanged() {
 void PathSystem::ResetPathSystem() {
     _currentPathZ = 0.0f;
     _currentBiomeIndex = 0;
-    _currentBiome = biomes.empty() ? nullptr : biomes.front();
+    _currentBiome = BiomeAt(0);
     _biomeChanged = false;
 }
 
@@ -264,13 +344,13 @@ float PathSystem::GetDecorationYOffset() const {
     return _currentBiome ? _currentBiome->decorationYOffset : 0.0f;
 }
 std::shared_ptr<engine::render::Material> PathSystem::GetCurrentBiomeMaterial() const {
-    return _currentBiome ? _currentBiome->biomeMaterial : nullptr;
+    return _currentBiome ? CaveBiomeAsset::MaterialOf(_currentBiome->biomeMaterial) : nullptr;
 }
 std::shared_ptr<engine::render::Material> PathSystem::GetCurrentWallDecorationBiomeMaterial() const {
-    return _currentBiome ? _currentBiome->wallDecorationMaterial : nullptr;
+    return _currentBiome ? CaveBiomeAsset::MaterialOf(_currentBiome->wallDecorationMaterial) : nullptr;
 }
 std::shared_ptr<engine::render::Material> PathSystem::GetCurrentPlatformDecorationBiomeMaterial() const {
-    return _currentBiome ? _currentBiome->platformDecorationMaterial : nullptr;
+    return _currentBiome ? CaveBiomeAsset::MaterialOf(_currentBiome->platformDecorationMaterial) : nullptr;
 }
 engine::Color PathSystem::GetCurrentColor() const {
     return _currentBiome ? _currentBiome->biomeColor : engine::Color::White;

@@ -2,7 +2,9 @@
 // The path's pools and its current biome. At its first frame PathSystem builds one pool of block
 // entries per kind from the first biome and asks PathController for the initial path; from then
 // on it hands entries out and takes them back (never creating or destroying an object), keeps the
-// Z of the next block, and draws a new biome by weight after a biome's run blocks. A scene
+// Z of the next block, and draws a new biome by weight after a biome's run blocks. The templates
+// are placed once, switched off, as prototypes under an inactive "Prototypes" child, and every
+// entry is a clone of them; the block assets' meshes get prototypes there too. A scene
 // component that lives with the Game scene and owns its pools and their entries for as long.
 // Main thread only; every call is synchronous.
 
@@ -41,8 +43,8 @@ public:
     engine::AssetRef<engine::TemplateAsset> particleEffectObject;
     // The scene's path controller (editor-set).
     engine::Ref<Path::PathController> pathController;
-    // The biomes; the first one starts every path.
-    std::vector<std::shared_ptr<const CaveBiomeAsset>> biomes;
+    // The biomes (CaveBiomeAsset data assets); the first one starts every path (editor-set).
+    std::vector<engine::AssetRef<engine::DataAsset>> biomes;
     // Entries per pool, that is per kind (editor-set).
     int poolSize = 50;
 
@@ -72,7 +74,8 @@ public:
 
     // Counts a run block and draws a new biome once the current one's distance is reached.
     void CheckBiomeChange();
-    // A biome index drawn by weight (negative weights left out); the current one with no candidate.
+    // A biome index drawn by weight (negative or missing biomes left out); the current one with no
+    // candidate.
     int SelectNewBiome() const;
     // Whether a switch happened since the last call; clears the flag.
     bool BiomeChanged();
@@ -98,7 +101,7 @@ public:
     engine::Color GetCurrentColorOutline() const;
     std::string GetCurrentName() const;
     // The biome in force, or nullptr before the first frame.
-    const CaveBiomeAsset* CurrentBiome() const { return _currentBiome.get(); }
+    const CaveBiomeAsset* CurrentBiome() const { return _currentBiome; }
     int CurrentBiomeIndex() const { return _currentBiomeIndex; }
     bool IsInitialized() const { return _isInitialized; }
 
@@ -110,12 +113,19 @@ private:
                                 const std::string& objectTypeName);
     PathData MakeEntry(const PathDataAsset& asset, engine::SceneObject& blocks,
                        engine::SceneObject& decorations);
+    // Places the block and decoration prototypes and gives every block asset its mesh prototypes.
+    void BuildPrototypes();
+    void CachePrototype(SO::PathObject& object);
+    const CaveBiomeAsset* BiomeAt(std::size_t index) const;
     SO::PathTemplatePool* FindPool(CaveType type);
     static const PathDataAsset* PickAsset(const SO::PathTemplateGroup* group);
     MeshPair MeshesOf(const PathDataAsset* data, bool useDecoration) const;
 
     std::array<std::optional<SO::PathTemplatePool>, 2> _pools;
-    std::shared_ptr<const CaveBiomeAsset> _currentBiome;
+    engine::Ref<engine::SceneObject> _prototypes;
+    engine::Ref<engine::SceneObject> _blockPrototype;
+    engine::Ref<engine::SceneObject> _decorationPrototype;
+    const CaveBiomeAsset* _currentBiome = nullptr;
     int _currentBiomeIndex = 0;
     float _distanceTraveled = 0.0f;
     float _currentPathZ = 0.0f;
@@ -125,7 +135,7 @@ private:
 
 // A shuffled copy of a list of block assets (each position swapped with a uniformly drawn later
 // one, on the global generator); the input is left as it is.
-std::vector<std::shared_ptr<const SO::PathDataAsset>>
-ShuffleList(const std::vector<std::shared_ptr<const SO::PathDataAsset>>& list);
+std::vector<engine::AssetRef<engine::DataAsset>>
+ShuffleList(const std::vector<engine::AssetRef<engine::DataAsset>>& list);
 
 } // namespace Objects::Cave

@@ -2,10 +2,10 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Wait.h"
+#include "engine/core/World.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Random.h"
 #include "game/foundation/services/BonusEvents.h"
-#include "game/gameplay/path/PathEngineBridge.h"
 #include "game/gameplay/path/PathSystem.h"
 #include "game/gameplay/path/effects/ParticleEffectController.h"
 
@@ -52,18 +52,21 @@ void PlatformBuilderSystem::UpdateParameters(float) {
 }
 
 void PlatformBuilderSystem::Track(engine::RoutineHandle handle) {
-    std::erase_if(_inFlight, [](engine::RoutineHandle h) { return !IsRoutineRunning(h); });
-    if (IsRoutineRunning(handle)) _inFlight.push_back(handle);
+    const engine::RoutineScheduler& routines = _owner.GetWorld().Routines();
+    std::erase_if(_inFlight, [&](engine::RoutineHandle h) { return !routines.IsRunning(h); });
+    if (routines.IsRunning(handle)) _inFlight.push_back(handle);
 }
 
 void PlatformBuilderSystem::StopAll() {
     for (engine::RoutineHandle handle : _inFlight)
-        if (IsRoutineRunning(handle)) _owner.StopRoutine(handle);
+        _owner.StopRoutine(handle);
     _inFlight.clear();
 }
 
 int PlatformBuilderSystem::InFlightCount() const {
-    return static_cast<int>(std::count_if(_inFlight.begin(), _inFlight.end(), IsRoutineRunning));
+    const engine::RoutineScheduler& routines = _owner.GetWorld().Routines();
+    return static_cast<int>(std::count_if(_inFlight.begin(), _inFlight.end(),
+                                          [&](engine::RoutineHandle h) { return routines.IsRunning(h); }));
 }
 
 void PlatformBuilderSystem::BuildNextBlock(IPathBlockReceiver& receiver, bool rebuild) {
@@ -133,7 +136,7 @@ void PlatformBuilderSystem::AddDecoration(const PathDataAsset& asset, PathData& 
     engine::SceneObject* block = entry.pathObjectData.model.Get();
     if (!decoration || !block) return;
     const engine::Transform& parent = block->GetTransform();
-    const SO::IntEuler& euler = asset.pathData.pathDecorationData.rotationDiapasons;
+    const engine::Vector3Int& euler = asset.pathData.pathDecorationData.rotationDiapasons;
     const int jitter = Jitter(yawJitter);
     // The offset is not turned with the block: decorations stand straight above it.
     decoration->GetTransform().SetPositionAndRotation(
@@ -142,10 +145,10 @@ void PlatformBuilderSystem::AddDecoration(const PathDataAsset& asset, PathData& 
                                                           static_cast<float>(euler.y + jitter),
                                                           static_cast<float>(euler.z)));
     decoration->SetActive(true);
-    const auto& preset = asset.pathData.pathDecorationData.particleSystem;
+    const Logic::ParticlePreset* preset = asset.pathData.pathDecorationData.Preset();
     Logic::ParticleEffectController* effect = entry.pathDecorationData.particleEffectController.Get();
     if (preset && effect) {
-        effect->ApplyPreset(preset.get());
+        effect->ApplyPreset(preset);
         effect->Owner().SetActive(true);
     }
 }

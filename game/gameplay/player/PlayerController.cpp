@@ -12,7 +12,6 @@
 #include "game/foundation/services/InputManager.h"
 #include "game/foundation/services/PlayerEvents.h"
 #include "game/gameplay/path/PathController.h"
-#include "game/gameplay/path/PathEngineBridge.h"
 #include "game/gameplay/player/InventoryComponent.h"
 #include "game/gameplay/player/MovementComponent.h"
 
@@ -138,11 +137,11 @@ void PlayerController::ResetFalling() {
 }
 
 bool PlayerController::IsFalling() const {
-    return Objects::Cave::Path::IsRoutineRunning(_fallCoroutine);
+    return GetWorld().Routines().IsRunning(_fallCoroutine);
 }
 
 bool PlayerController::IsAutoPlaying() const {
-    return Objects::Cave::Path::IsRoutineRunning(_autoPlayCoroutine);
+    return GetWorld().Routines().IsRunning(_autoPlayCoroutine);
 }
 
 void PlayerController::ResetInventory() {

@@ -16,7 +16,6 @@
 #include "game/foundation/services/PlayerEvents.h"
 #include "game/foundation/services/PlayerManager.h"
 #include "game/gameplay/path/PathController.h"
-#include "game/gameplay/path/PathEngineBridge.h"
 #include "game/gameplay/player/PlayerController.h"
 #include "game/gameplay/player/PlayerMoverComponent.h"
 #include "game/gameplay/run/BonusManager.h"
@@ -40,7 +39,6 @@ ENGINE_REFLECT(GameController, "Healpers.Game.GameController", engine::Component
 
 using Managers::Events::BonusEvents;
 using Managers::Events::PlayerEvents;
-using Objects::Cave::Path::IsRoutineRunning;
 
 GameController::GameController()
     : moveCurve(engine::Curve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f)),

@@ -8,7 +8,6 @@
 #include "engine/toolkit/ManagerRegistry.h"
 #include "game/foundation/persistence/GameSaveManager.h"
 #include "game/foundation/services/GameLogicManager.h"
-#include "game/gameplay/path/PathEngineBridge.h"
 #include "game/gameplay/run/GameController.h"
 #include "game/gameplay/run/PlayerData.h"
 
@@ -95,7 +94,7 @@ void GameController::RestorePlayerData() {
 
 void GameController::OnDistanceChange(int z) {
     if (!movableTransform) return;
-    const bool interrupted = Objects::Cave::Path::IsRoutineRunning(_followerRoutine);
+    const bool interrupted = GetWorld().Routines().IsRunning(_followerRoutine);
     StopRoutine(_followerRoutine);
     _followerRoutine = {};
     _followerRoutine = StartRoutine(MoveFollower(static_cast<float>(z), interrupted));

@@ -44,7 +44,10 @@ TEST(GameSceneContentTest, ItsStartCallsAnOperationByEnumeratorNameAndOneWithIts
 
         EXPECT_TRUE(looks->IsProfileActive(VolumeProfileType::Profile1))
             << "SetActiveProfile(\"Profile1\", true)";
-        auto* sparks = world->FindFirst<engine::render::ParticleSystem>();
+        // By name: the cave path's decorations carry particle systems of their own.
+        engine::render::ParticleSystem* sparks = nullptr;
+        for (auto* particles : world->FindAll<engine::render::ParticleSystem>())
+            if (particles->Owner().Name() == "Sparks") sparks = particles;
         ASSERT_NE(sparks, nullptr);
         EXPECT_TRUE(sparks->IsEmitting());
         EXPECT_EQ(world.Logs().Count(LogLevel::Error), 0u);

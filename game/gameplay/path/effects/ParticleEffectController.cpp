@@ -6,6 +6,26 @@
 
 namespace Objects::Cave::Logic {
 
+// The same module names as a particle system's, so a preset file reads like one.
+ENGINE_REFLECT(ParticlePreset, "Objects.Cave.Logic.ParticlePreset", engine::DataRecord) {
+    type.Field("main", &ParticlePreset::main);
+    type.Field("emission", &ParticlePreset::emission);
+    type.Field("shape", &ParticlePreset::shape);
+    type.Field("velocityOverLifetime", &ParticlePreset::velocityOverLifetime);
+    type.Field("colorOverLifetime", &ParticlePreset::colorOverLifetime);
+    type.Field("sizeOverLifetime", &ParticlePreset::sizeOverLifetime);
+    type.Field("rotationOverLifetime", &ParticlePreset::rotationOverLifetime);
+    type.Field("forceOverLifetime", &ParticlePreset::forceOverLifetime);
+    type.Field("textureSheetAnimation", &ParticlePreset::textureSheetAnimation);
+    type.Field("trails", &ParticlePreset::trails);
+    type.Field("lights", &ParticlePreset::lights);
+    type.Field("noise", &ParticlePreset::noise);
+    type.Field("collision", &ParticlePreset::collision);
+    type.Field("trigger", &ParticlePreset::trigger);
+    type.Field("subEmitters", &ParticlePreset::subEmitters);
+    type.Field("renderer", &ParticlePreset::renderer);
+}
+
 ENGINE_REFLECT(ParticleEffectController, "Objects.Cave.Logic.ParticleEffectController", engine::Component) {
     type.Field("reference", &ParticleEffectController::reference);
     type.Field("copyMainModule", &ParticleEffectController::copyMainModule);
@@ -39,26 +59,29 @@ void ParticleEffectController::CreationStep() {
 void ParticleEffectController::ApplyPreset(const ParticlePreset* preset) {
     engine::render::ParticleSystem* target = reference.Get();
     if (!preset || !target) return;
-    // Our module records hold exactly the settings a preset may carry, so each group copies whole.
-    if (copyMainModule) target->main = preset->main;
-    if (copyEmission) target->emission = preset->emission;
-    if (copyShape) target->shape = preset->shape;
-    if (copyVelocityOverLifetime) target->velocityOverLifetime = preset->velocityOverLifetime;
-    if (copyColorOverLifetime) target->colorOverLifetime = preset->colorOverLifetime;
-    if (copySizeOverLifetime) target->sizeOverLifetime = preset->sizeOverLifetime;
-    if (copyRotationOverLifetime) target->rotationOverLifetime = preset->rotationOverLifetime;
-    if (copyForceOverLifetime) target->forceOverLifetime = preset->forceOverLifetime;
-    if (copyTextureSheetAnimation) target->textureSheetAnimation = preset->textureSheetAnimation;
-    if (copyTrail) target->trails = preset->trails;
-    if (copyLights) target->lights = preset->lights;
-    if (copyNoise) target->noise = preset->noise;
-    if (copyCollision) target->collision = preset->collision;
+    // Our module records hold exactly the settings a preset may carry, so each group copies whole;
+    // the system then takes the set at once, so its capacity follows and the new look shows now.
+    engine::render::ParticleModuleSet modules = target->Modules();
+    if (copyMainModule) modules.main = preset->main;
+    if (copyEmission) modules.emission = preset->emission;
+    if (copyShape) modules.shape = preset->shape;
+    if (copyVelocityOverLifetime) modules.velocityOverLifetime = preset->velocityOverLifetime;
+    if (copyColorOverLifetime) modules.colorOverLifetime = preset->colorOverLifetime;
+    if (copySizeOverLifetime) modules.sizeOverLifetime = preset->sizeOverLifetime;
+    if (copyRotationOverLifetime) modules.rotationOverLifetime = preset->rotationOverLifetime;
+    if (copyForceOverLifetime) modules.forceOverLifetime = preset->forceOverLifetime;
+    if (copyTextureSheetAnimation) modules.textureSheetAnimation = preset->textureSheetAnimation;
+    if (copyTrail) modules.trails = preset->trails;
+    if (copyLights) modules.lights = preset->lights;
+    if (copyNoise) modules.noise = preset->noise;
+    if (copyCollision) modules.collision = preset->collision;
     if (copyTrigger) {
-        target->trigger = preset->trigger;
+        modules.trigger = preset->trigger;
         engine::Log::Warning(TriggerCollidersNotCopied, this);
     }
-    if (copySubEmitters) target->subEmitters = preset->subEmitters;
-    if (copyRenderer) target->renderer = preset->renderer;
+    if (copySubEmitters) modules.subEmitters = preset->subEmitters;
+    if (copyRenderer) modules.renderer = preset->renderer;
+    target->ApplyModules(modules);
 }
 
 } // namespace Objects::Cave::Logic

@@ -1,31 +1,14 @@
 #pragma once
 // A particle preset: one full set of particle modules that a decoration's particle system takes
-// over (sparkle, spores, drips, embers). A shared read-only record held by the block assets.
+// over (sparkle, spores, drips, embers). A data asset (content/assets/Path/Presets/*.json, type
+// "Objects.Cave.Logic.ParticlePreset", members named as a particle system's modules), shared
+// read-only by the block assets that name it; its name is the asset's.
 
+#include "engine/assets/DataRecord.h"
 #include "engine/render/ParticleModules.h"
-
-#include <string>
 
 namespace Objects::Cave::Logic {
 
-struct ParticlePreset {
-    std::string name;
-    engine::render::ParticleMainModule main;
-    engine::render::ParticleEmissionModule emission;
-    engine::render::ParticleShapeModule shape;
-    engine::render::ParticleVelocityModule velocityOverLifetime;
-    engine::render::ParticleColorModule colorOverLifetime;
-    engine::render::ParticleSizeModule sizeOverLifetime;
-    engine::render::ParticleRotationModule rotationOverLifetime;
-    engine::render::ParticleForceModule forceOverLifetime;
-    engine::render::ParticleTextureSheetModule textureSheetAnimation;
-    engine::render::ParticleTrailsModule trails;
-    engine::render::ParticleLightsModule lights;
-    engine::render::ParticleNoiseModule noise;
-    engine::render::ParticleCollisionModule collision;
-    engine::render::ParticleTriggerModule trigger;
-    engine::render::ParticleSubEmittersModule subEmitters;
-    engine::render::ParticleRendererModule renderer;
-};
+struct ParticlePreset : engine::render::ParticleModuleSet, engine::DataRecord {};
 
 } // namespace Objects::Cave::Logic

@@ -3,8 +3,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Wait.h"
+#include "engine/core/World.h"
 #include "engine/math/Scalar.h"
-#include "game/gameplay/path/PathEngineBridge.h"
 
 #include <algorithm>
 #include <cmath>
@@ -28,7 +28,7 @@ LightingTransitionSystem::~LightingTransitionSystem() {
 }
 
 void LightingTransitionSystem::StopRoutine(engine::RoutineHandle& handle) {
-    if (IsRoutineRunning(handle)) _owner.StopRoutine(handle);
+    if (handle) _owner.StopRoutine(handle);
     handle = {};
 }
 
@@ -93,7 +93,7 @@ void LightingTransitionSystem::StartColorTransition(const engine::Color& targetC
                                                     std::shared_ptr<engine::render::Material> material) {
     _transitionQueue.push_back(
         {targetColor, biomeStartZ, currentName, targetColorOutline, std::move(material)});
-    if (!IsRoutineRunning(_colorStep) && !_isProcessingQueue)
+    if (!_owner.GetWorld().Routines().IsRunning(_colorStep) && !_isProcessingQueue)
         _queueProcessor = _owner.StartRoutine(ProcessQueue());
 }
 

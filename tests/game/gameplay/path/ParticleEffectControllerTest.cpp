@@ -1,7 +1,7 @@
 #include "game/gameplay/path/effects/ParticleEffectController.h"
 
 #include "engine/core/SceneObject.h"
-#include "game/gameplay/path/PathEngineBridge.h"
+#include "engine/serialize/ObjectCloner.h"
 #include "tests/game/gameplay/path/PathFixture.h"
 
 namespace PathTests {
@@ -27,13 +27,16 @@ protected:
 };
 
 TEST_F(ParticleEffectControllerTest, APresetReachesAnInactiveCopyThroughTheReferenceSetInItsTemplate) {
-    engine::SceneObject* copy = Objects::Cave::Path::InstantiateInactive(effectTemplate, host);
+    engine::SceneObject* copy =
+        loader.InstantiateTemplateText(effectTemplate->Json().dump(), "Templates/Effect.json",
+                                       engine::serialize::Placement().Under(&host).Inactive());
     ASSERT_NE(copy, nullptr);
     auto* effect = copy->Get<ParticleEffectController>();
     ASSERT_TRUE(effect && effect->reference);
     const ParticlePreset preset = Embers();
     effect->ApplyPreset(&preset);
     EXPECT_EQ(effect->reference->main.startColor, engine::Color::Red);
+    EXPECT_EQ(&effect->reference->Owner(), copy) << "its own system, not the template's";
     EXPECT_FALSE(copy->OwnActive());
 }
 

@@ -39,7 +39,7 @@ TEST_F(PathControllerTest, TheInitialPathPlacesFourBlocksThenThreePerFrameUpToFo
     EXPECT_FLOAT_EQ(system->GetCurrentPathZ(), 40.0f);
     EXPECT_FLOAT_EQ(controller->LightingSystem()->CurrentRotationAngle(), 160.0f) << "no turn while building";
     EXPECT_EQ(light->color, biomes[0]->biomeColor);
-    EXPECT_EQ(biomes[0]->biomeMaterial->GetColor("_OutlineColor"), biomes[0]->biomeColorOutline);
+    EXPECT_EQ(MaterialOf(biomes[0]->biomeMaterial)->GetColor("_OutlineColor"), biomes[0]->biomeColorOutline);
     ExpectConsistent("initial path");
 }
 

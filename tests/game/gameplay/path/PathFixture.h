@@ -48,29 +48,56 @@ inline constexpr const char* EffectTemplate =
           {"$type": "Objects.Cave.Logic.ParticleEffectController", "copyTrigger": false,
            "reference": {"$ref": "fx", "component": "Engine.Render.ParticleSystem"}}]})";
 
+// A data asset reference that reads as its record, as content would have it.
+template <class T> struct RecordRef : engine::AssetRef<engine::DataAsset> {
+    T* operator->() const { return Get()->template As<T>(); }
+    T& operator*() const { return *operator->(); }
+};
+
+// A new record of T held by a data asset named `name`, as the data loader would make it.
+template <class T> RecordRef<T> NewRecord(const std::string& name) {
+    auto asset = std::make_shared<engine::DataAsset>(engine::reflect::TypeOf<T>());
+    asset->template As<T>()->SetAssetName(name);
+    RecordRef<T> ref;
+    ref.SetAddress("Path/" + name + ".json");
+    ref.SetResolved(asset);
+    return ref;
+}
+
+// A shared material as a material file gives it.
+inline engine::AssetRef<engine::render::MaterialAsset> NewMaterial(const std::string& name) {
+    engine::AssetRef<engine::render::MaterialAsset> ref;
+    ref.SetAddress("Materials/" + name + ".json");
+    ref.SetResolved(std::make_shared<engine::render::MaterialAsset>(
+        std::make_shared<engine::render::Material>("Lit", name), nullptr));
+    return ref;
+}
+
 class PathFixture : public ::testing::Test {
 protected:
     explicit PathFixture(std::uint32_t seed = 12345) : world(0.01, seed) {
         SetTemplate(blockTemplate, "Templates/Block.json", BlockTemplate);
         SetTemplate(effectTemplate, "Templates/Effect.json", EffectTemplate);
-        sparkle->name = "Sparkle";
         sparkle->main.startColor = engine::Color::Yellow;
         biomes = {MakeBiome("Amber", {1.0f, 0.8f, 0.5f}, 1.0f), MakeBiome("Moss", {0.4f, 1.0f, 0.6f}, 1.2f)};
     }
 
+    // The shared material a biome asset names.
+    static std::shared_ptr<engine::render::Material>
+    MaterialOf(const engine::AssetRef<engine::render::MaterialAsset>& ref) {
+        return CaveBiomeAsset::MaterialOf(ref);
+    }
+
     // A biome of one platform and one wall asset of its own primitives.
-    std::shared_ptr<CaveBiomeAsset> MakeBiome(const std::string& name, engine::Color color,
-                                              float platformWidth) {
-        auto biome = std::make_shared<CaveBiomeAsset>();
-        biome->name = name;
+    RecordRef<CaveBiomeAsset> MakeBiome(const std::string& name, engine::Color color, float platformWidth) {
+        RecordRef<CaveBiomeAsset> biome = NewRecord<CaveBiomeAsset>(name);
         biome->platformWidth = platformWidth;
         biome->wallWidth = 3.0f;
         biome->wallLength = 2.0f;
         biome->decorationYOffset = 0.0f;
-        biome->biomeMaterial = std::make_shared<engine::render::Material>("Lit", name + " Rock");
-        biome->wallDecorationMaterial =
-            std::make_shared<engine::render::Material>("Lit", name + " Wall Deco");
-        biome->platformDecorationMaterial = std::make_shared<engine::render::Material>("Lit", name + " Deco");
+        biome->biomeMaterial = NewMaterial(name + " Rock");
+        biome->wallDecorationMaterial = NewMaterial(name + " Wall Deco");
+        biome->platformDecorationMaterial = NewMaterial(name + " Deco");
         biome->platformBlocks.pathDates = {MakeAsset(name + " Platform", CaveType::Platform, "Box")};
         biome->wallTemplates.pathDates = {MakeAsset(name + " Wall", CaveType::Wall, "Cylinder")};
         biome->biomeDistance = 20;
@@ -81,10 +108,8 @@ protected:
     }
 
     // A block asset whose prototype and decoration prototype carry primitive meshes.
-    std::shared_ptr<PathDataAsset> MakeAsset(const std::string& name, CaveType type,
-                                             const std::string& primitive) {
-        auto asset = std::make_shared<PathDataAsset>();
-        asset->name = name;
+    RecordRef<PathDataAsset> MakeAsset(const std::string& name, CaveType type, const std::string& primitive) {
+        RecordRef<PathDataAsset> asset = NewRecord<PathDataAsset>(name);
         asset->pathData.caveType = type;
         Prototype(asset->pathData.pathObjectData, name, primitive);
         Prototype(asset->pathData.pathDecorationData, name + " Deco", "Sphere");
@@ -179,9 +204,9 @@ protected:
                                           engine::serialize::ContentFiles(world.DataFolder())};
     engine::AssetRef<engine::TemplateAsset> blockTemplate;
     engine::AssetRef<engine::TemplateAsset> effectTemplate;
-    std::shared_ptr<Objects::Cave::Logic::ParticlePreset> sparkle =
-        std::make_shared<Objects::Cave::Logic::ParticlePreset>();
-    std::vector<std::shared_ptr<CaveBiomeAsset>> biomes;
+    RecordRef<Objects::Cave::Logic::ParticlePreset> sparkle =
+        NewRecord<Objects::Cave::Logic::ParticlePreset>("Sparkle");
+    std::vector<RecordRef<CaveBiomeAsset>> biomes;
     engine::SceneObject* lightObject = nullptr;
     engine::render::Light* light = nullptr;
     engine::SceneObject* catObject = nullptr;

@@ -33,7 +33,8 @@ TEST_F(PathSystemTest, EachPoolHoldsPoolSizeInactiveEntriesWithTheirThreeObjects
             auto* effect = entry->pathDecorationData.particleEffectController.Get();
             ASSERT_NE(effect, nullptr);
             EXPECT_EQ(effect->Owner().Parent(), decoration);
-            EXPECT_TRUE(effect->reference) << "set by the template";
+            ASSERT_TRUE(effect->reference) << "set by the template";
+            EXPECT_EQ(&effect->reference->Owner(), &effect->Owner()) << "a clone points at its own system";
             EXPECT_FALSE(effect->Owner().OwnActive());
             EXPECT_FALSE(decoration->OwnActive());
             EXPECT_FALSE(block->OwnActive());
@@ -41,6 +42,27 @@ TEST_F(PathSystemTest, EachPoolHoldsPoolSizeInactiveEntriesWithTheirThreeObjects
             EXPECT_FLOAT_EQ(entry->pathDecorationData.offsetDiapasons.max, 4.0f) << "copied from the asset";
         }
     }
+}
+
+TEST_F(PathSystemTest, EntriesAreClonesOfPrototypesThatNeverRan) {
+    Build(4, 0);
+    world.StepFrames(1);
+
+    // One switched-off copy of each template: the block, and the decoration with its effect.
+    const engine::SceneObject* prototypes = nullptr;
+    for (const auto& child : pathObject->Children())
+        if (child->Name() == "Prototypes") prototypes = child.get();
+    ASSERT_NE(prototypes, nullptr);
+    EXPECT_FALSE(prototypes->OwnActive());
+    ASSERT_EQ(prototypes->Children().size(), 2u) << "the fixture's block assets carry their own holders";
+    for (const auto& prototype : prototypes->Children()) {
+        EXPECT_FALSE(prototype->OwnActive());
+        EXPECT_FALSE(prototype->Get<engine::render::MeshHolder>()->Created()) << prototype->Name();
+    }
+    const PathData& entry = *system->Pool(CaveType::Platform)->Entries().front();
+    EXPECT_NE(entry.pathObjectData.model->Parent(), prototypes);
+    EXPECT_EQ(entry.pathDecorationData.model->Children().size(), 1u) << "the effect came with the clone";
+    EXPECT_EQ(world.Logs().Count(LogLevel::Error), 0u);
 }
 
 TEST_F(PathSystemTest, MissingReferencesSwitchTheSystemOffWithOneError) {
@@ -161,7 +183,7 @@ TEST_F(PathSystemTest, TheBiomeCountRunsOverRunBlocksOnlyAndSurvivesAReset) {
 }
 
 TEST_F(PathSystemTest, ShuffleKeepsTheInputAndDrawsEachSwapFromTheRest) {
-    std::vector<std::shared_ptr<const PathDataAsset>> list;
+    std::vector<engine::AssetRef<engine::DataAsset>> list;
     for (int i = 0; i < 4; ++i)
         list.push_back(MakeAsset("A" + std::to_string(i), CaveType::Platform, "Box"));
     // Scripted draws: i=0 takes the last (3), i=1 stays, i=2 takes the last, i=3 stays.
@@ -169,9 +191,9 @@ TEST_F(PathSystemTest, ShuffleKeepsTheInputAndDrawsEachSwapFromTheRest) {
     const auto shuffled = Objects::Cave::ShuffleList(list);
     std::vector<std::string> names;
     for (const auto& asset : shuffled)
-        names.push_back(asset->name);
+        names.push_back(Objects::Cave::SO::RecordOf<PathDataAsset>(asset)->AssetName());
     EXPECT_EQ(names, (std::vector<std::string>{"A3", "A1", "A0", "A2"}));
-    EXPECT_EQ(list[0]->name, "A0");
+    EXPECT_EQ(list[0].Address(), "Path/A0.json");
 }
 
 } // namespace

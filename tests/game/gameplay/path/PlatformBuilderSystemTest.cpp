@@ -64,9 +64,11 @@ TEST_F(PlatformBuilderSystemTest, APlatformWearsItsBiomeAndADecorationWithTheBio
         const PathData* platform = PlatformAt(z++);
         world.StepFrames(1);
         ASSERT_NE(platform, nullptr);
-        EXPECT_EQ(platform->pathObjectData.renderer->SharedMaterial(), biomes[0]->biomeMaterial);
+        EXPECT_EQ(platform->pathObjectData.renderer->SharedMaterial(), MaterialOf(biomes[0]->biomeMaterial));
+        const auto* asset =
+            Objects::Cave::SO::RecordOf<PathDataAsset>(biomes[0]->platformBlocks.pathDates[0]);
         EXPECT_EQ(platform->pathObjectData.filter->SharedMesh(),
-                  biomes[0]->platformBlocks.pathDates[0]->pathData.pathObjectData.filter->SharedMesh());
+                  asset->pathData.pathObjectData.filter->SharedMesh());
         const engine::SceneObject* decoration = platform->pathDecorationData.model.Get();
         EXPECT_EQ(decoration->OwnActive(), c.decorated);
         EXPECT_EQ(platform->pathDecorationData.filter->HasMesh(), c.decorated);
@@ -99,7 +101,7 @@ TEST_F(PlatformBuilderSystemTest, ABiomeSwitchShowsFromTheBlockThatCompletedTheC
     ASSERT_TRUE(first && second);
     // The switching block is built from the new biome's look with the old width; later ones take
     // the new width, and the walls a frame later the new wall width.
-    EXPECT_EQ(first->pathObjectData.renderer->SharedMaterial(), biomes[1]->biomeMaterial);
+    EXPECT_EQ(first->pathObjectData.renderer->SharedMaterial(), MaterialOf(biomes[1]->biomeMaterial));
     EXPECT_FLOAT_EQ(std::fabs(PositionOf(first).x), 1.0f);
     EXPECT_FLOAT_EQ(std::fabs(PositionOf(second).x), 1.2f);
     ASSERT_EQ(controller->ActiveWalls().size(), 2u);
