@@ -166,7 +166,7 @@ Model MakeCaveHome() {
         float size;
     };
     const Glow glows[] = {{"CrystalCyan", {0.45f, 0.95f, 1.0f}, {-2.9f, Floor, -4.2f}, 1.2f},
-                          {"CrystalAmber", {1.0f, 0.74f, 0.3f}, {1.8f, Floor, -3.8f}, 0.9f},
+                          {"CrystalAmber", {1.0f, 0.74f, 0.3f}, {2.5f, Floor, -3.9f}, 0.9f},
                           {"CrystalViolet", {0.85f, 0.55f, 1.0f}, {-1.5f, Floor, -15.0f}, 0.9f}};
 
     const int root = cave.AddNode("CaveHome", -1);
