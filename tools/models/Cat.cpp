@@ -19,7 +19,7 @@ constexpr Color WhiteColor{0.99f, 0.95f, 0.89f};
 constexpr Color PinkColor{0.98f, 0.6f, 0.66f};
 constexpr Color EyeColor{0.1f, 0.07f, 0.09f};
 constexpr Color OutlineColor{0.22f, 0.11f, 0.06f};
-constexpr float Outline = 0.009f;
+constexpr float Outline = 0.012f;
 
 // A profile along +Y turned to lie along +Z (the body, the tail's segments).
 const Quaternion AlongZ = Quaternion::AngleAxis(90.0f, Vector3::Right);

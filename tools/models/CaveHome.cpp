@@ -23,7 +23,7 @@ constexpr float VaultWidth = 7.2f;
 constexpr float VaultHeight = 5.6f;
 
 constexpr Color RockColor{0.66f, 0.46f, 0.36f};
-constexpr Color FloorColor{0.6f, 0.42f, 0.31f};
+constexpr Color FloorColor{0.44f, 0.3f, 0.24f};
 constexpr Color RockOutline{0.16f, 0.08f, 0.07f};
 
 // The vault's half-size across at a depth z, as a fraction of its widest.
@@ -165,8 +165,8 @@ Model MakeCaveHome() {
         Vector3 at;
         float size;
     };
-    const Glow glows[] = {{"CrystalCyan", {0.45f, 0.95f, 1.0f}, {-4.9f, Floor, -11.2f}, 1.2f},
-                          {"CrystalAmber", {1.0f, 0.74f, 0.3f}, {5.0f, Floor, -7.6f}, 1.0f},
+    const Glow glows[] = {{"CrystalCyan", {0.45f, 0.95f, 1.0f}, {-2.9f, Floor, -4.2f}, 1.2f},
+                          {"CrystalAmber", {1.0f, 0.74f, 0.3f}, {2.5f, Floor, -3.9f}, 0.9f},
                           {"CrystalViolet", {0.85f, 0.55f, 1.0f}, {-1.5f, Floor, -15.0f}, 0.9f}};
 
     const int root = cave.AddNode("CaveHome", -1);

@@ -47,7 +47,7 @@ TEST(GameSceneContentTest, ItsStartCallsAnOperationByEnumeratorNameAndOneWithIts
         // By name: the cave path's decorations carry particle systems of their own.
         engine::render::ParticleSystem* sparks = nullptr;
         for (auto* particles : world->FindAll<engine::render::ParticleSystem>())
-            if (particles->Owner().Name() == "Sparks") sparks = particles;
+            if (particles->Owner().Name() == "Sparkles") sparks = particles;
         ASSERT_NE(sparks, nullptr);
         EXPECT_TRUE(sparks->IsEmitting());
         EXPECT_EQ(world.Logs().Count(LogLevel::Error), 0u);

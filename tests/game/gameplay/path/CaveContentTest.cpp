@@ -102,7 +102,11 @@ TEST_F(CaveContentTest, TheGameScenesPathStartsFromBothBiomesWithEveryMeshAndPre
     ASSERT_NE(controller, nullptr);
     EXPECT_EQ(controller->ActivePlatforms().size(), 40u) << "the initial path stands";
     EXPECT_EQ(world.Logs().Count(LogLevel::Error), 0u);
-    EXPECT_EQ(world.Logs().Count(LogLevel::Warning), 0u);
+    // The scene is loaded without the save manager, which the cave home's controllers warn about;
+    // every other warning is the path's own.
+    for (const auto& entry : world.Logs().Entries())
+        if (entry.level == LogLevel::Warning && entry.text.find("No GameSaveManager") == std::string::npos)
+            ADD_FAILURE() << entry.text;
 }
 
 } // namespace
