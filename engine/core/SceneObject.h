@@ -64,6 +64,7 @@ public:
     // active, else when it first becomes active.
     template <class T, class... Args> T& Attach(Args&&... args) {
         static_assert(std::is_base_of_v<Component, T>);
+        detail::DeclareSteps<T>();
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *component;
         AttachComponent(std::move(component));
