@@ -100,10 +100,12 @@ struct HeadlessGame {
         for (int i = 0; i < count; ++i) {
             SceneObject& object = world.CreateObject("Static " + std::to_string(i));
             object.GetTransform().SetPosition({static_cast<float>(i % 20), 0.0f, static_cast<float>(i / 20)});
+            object.SetStatic(true);
             object.Attach<render::MeshHolder>().primitive = "Box";
             object.Attach<render::ModelRenderer>().SetSharedMaterial(material);
         }
         SceneObject& pool = world.CreateObject("Pool");
+        pool.SetStatic(true);
         for (int i = 0; i < count; ++i) {
             SceneObject& object = world.CreateInactiveObject("Pooled " + std::to_string(i), &pool);
             object.Attach<render::MeshHolder>().primitive = "Box";
