@@ -45,7 +45,9 @@ namespace {
 
 using namespace engine;
 
-constexpr int WarmupFrames = 30;
+// Ten seconds of the scene: its first seconds still allocate once here and there (about a dozen
+// times after the first 30 frames), which is not the steady state the counter is about.
+constexpr int WarmupFrames = 600;
 // Frames allowed for the start-up scene to hand over to "Game".
 constexpr int MaxStartupFrames = 2000;
 
