@@ -9,7 +9,7 @@ namespace engine {
 Component::~Component() {
     // Every path that frees a component retires it first; should a step still slip one past
     // that, it must not stay in the running list or keep routines that would reach it.
-    if (_runIndex == NotRunning && _routines.empty()) return;
+    if (!Running() && _routines.empty()) return;
     if (World* world = World::CurrentOrNull()) world->Forget(*this);
 }
 
@@ -27,9 +27,9 @@ void Component::SetEnabled(bool enabled) {
     }
     _enabled = enabled;
     if (!_created || !_owner->ActiveInTree()) return;
-    if (enabled && _runIndex == NotRunning && !_destroyRequested)
+    if (enabled && !Running() && !_destroyRequested)
         GetWorld().RunEnable(*this);
-    else if (!enabled && _runIndex != NotRunning)
+    else if (!enabled && Running())
         GetWorld().RunDisable(*this);
 }
 

@@ -9,12 +9,19 @@
 //   class FollowCamera : public engine::Component {
 //       int ExecutionOrder() const override { return -100; } // before the shake receiver
 //   };
+//
+// A pass visits only the components whose class has its step. ENGINE_TYPE_NAME (and
+// SceneObject::Attach) work out at compile time which of the first-frame, frame, physics and
+// late-frame steps the class overrides; a class known neither way is taken to have all four.
 
 #include "engine/core/ComponentClass.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 
+#include <cstdint>
 #include <string>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 namespace engine {
@@ -25,15 +32,19 @@ class World;
 class Collider;
 struct Collision;
 
-// Declares a component's full type name; put it first in the class body.
-#define ENGINE_TYPE_NAME(FullName)                                                                         \
-public:                                                                                                    \
-    static const std::string& StaticTypeName() {                                                          \
-        static const std::string name = FullName;                                                         \
-        return name;                                                                                       \
-    }                                                                                                      \
-    const std::string& TypeName() const override { return StaticTypeName(); }                            \
-                                                                                                           \
+// Declares a component's full type name, and the per-frame steps its class has; put it first in
+// the class body.
+#define ENGINE_TYPE_NAME(FullName)                                                                           \
+public:                                                                                                      \
+    static const std::string& StaticTypeName() {                                                             \
+        static const std::string name = FullName;                                                            \
+        return name;                                                                                         \
+    }                                                                                                        \
+    const std::string& TypeName() const override {                                                           \
+        engine::detail::DeclareSteps<std::remove_cvref_t<decltype(*this)>>();                                \
+        return StaticTypeName();                                                                             \
+    }                                                                                                        \
+                                                                                                             \
 private:
 
 class Component : public EngineObject {
@@ -55,7 +66,7 @@ public:
     // Sets the enabled flag.
     void SetEnabled(bool enabled);
     // Enabled, created and on an active object: the world steps it.
-    bool Running() const { return _runIndex != NotRunning; }
+    bool Running() const { return _runState != RunState::Out; }
     // True once the creation step has run.
     bool Created() const { return _created; }
     // Where this type runs within a step pass: lower first, 0 by default. Keep it fixed per type.
@@ -99,11 +110,43 @@ private:
     bool _created = false;
     bool _started = false;
     bool _retireStepsDone = false;
-    int _order = 0;        // ExecutionOrder() when it joined the running list
-    static constexpr int NotRunning = -1;
-    static constexpr int RunPending = -2; // enabled during a pass; joins the list after it
-    int _runIndex = NotRunning;           // index in the world's running list
+    int _order = 0;     // ExecutionOrder() when it joined the running set
+    StepSet _steps = 0; // its class's steps, known from the first time it joins
+    // Out of the world's running set, enabled during a pass (joins when the pass ends), or in it.
+    enum class RunState : std::uint8_t { Out, Pending, In };
+    RunState _runState = RunState::Out;
+    // Its slot in each pass's list (physics, frame, late frame), or -1 when that pass skips it.
+    static constexpr int PassCount = 3;
+    int _passSlot[PassCount] = {-1, -1, -1};
     std::vector<RoutineHandle> _routines;
 };
+
+// The per-frame steps T overrides. Only a step that resolves to Component's own empty one counts
+// as missing; one T declares privately cannot be named here and counts as present.
+template <class T> constexpr StepSet StepsOf() {
+    using Step = void (Component::*)();
+    StepSet steps = Steps::All;
+    if constexpr (requires { &T::FirstFrameStep; })
+        if (std::is_same_v<decltype(&T::FirstFrameStep), Step>) steps &= ~Steps::FirstFrame;
+    if constexpr (requires { &T::FrameStep; })
+        if (std::is_same_v<decltype(&T::FrameStep), Step>) steps &= ~Steps::Frame;
+    if constexpr (requires { &T::PhysicsStep; })
+        if (std::is_same_v<decltype(&T::PhysicsStep), Step>) steps &= ~Steps::Physics;
+    if constexpr (requires { &T::LateFrameStep; })
+        if (std::is_same_v<decltype(&T::LateFrameStep), Step>) steps &= ~Steps::LateFrame;
+    return steps;
+}
+
+namespace detail {
+// Tells the class table T's steps, once. ENGINE_TYPE_NAME calls it from TypeName(), which
+// ComponentClass asks when it first meets a class; the macro also serves types that are not
+// components, and those have nothing to declare.
+template <class T> void DeclareSteps() {
+    if constexpr (std::is_base_of_v<Component, T>) {
+        static const bool declared = (ComponentClass::Declare(typeid(T), StepsOf<T>()), true);
+        (void)declared;
+    }
+}
+} // namespace detail
 
 } // namespace engine

@@ -8,13 +8,34 @@
 
 namespace engine {
 
+namespace {
+
+// Keyed by the address of the type's description, never by its name: a class that somehow has
+// two descriptions gets two entries, the undeclared one taking every step, which is only slower.
+using ClassTable = std::unordered_map<const std::type_info*, std::unique_ptr<ComponentClass>>;
+
+ClassTable& Classes() {
+    static ClassTable classes;
+    return classes;
+}
+
+} // namespace
+
 const ComponentClass& ComponentClass::Of(const Component& component) {
-    // Keyed by the address of the type's description, never by its name: a class that somehow
-    // has two descriptions gets two entries with the same answers, which is harmless.
-    static std::unordered_map<const std::type_info*, std::unique_ptr<ComponentClass>> classes;
-    auto& entry = classes[&typeid(component)];
+    const std::type_info& type = typeid(component);
+    ClassTable& classes = Classes();
+    if (auto it = classes.find(&type); it != classes.end()) return *it->second;
+    // A class's ENGINE_TYPE_NAME declares its steps the first time its name is asked for.
+    component.TypeName();
+    auto& entry = classes[&type];
     if (!entry) entry = std::make_unique<ComponentClass>();
     return *entry;
+}
+
+void ComponentClass::Declare(const std::type_info& type, StepSet steps) {
+    auto& entry = Classes()[&type];
+    if (!entry) entry = std::make_unique<ComponentClass>();
+    entry->_steps = steps;
 }
 
 const std::ptrdiff_t* ComponentClass::Find(TypeId target) const {

@@ -69,7 +69,7 @@ bool SceneObject::EnableOne(Component& c) {
         _world->RunCreation(c);
         if (ResolveHandle(self) != this || ResolveHandle(component) != &c) return false;
     }
-    if (_activeInTree && c._enabled && c._runIndex == Component::NotRunning && !c._destroyRequested && !c._retired)
+    if (_activeInTree && c._enabled && !c.Running() && !c._destroyRequested && !c._retired)
         _world->RunEnable(c);
     return ResolveHandle(self) == this;
 }
@@ -86,7 +86,7 @@ void SceneObject::DeactivateComponents() {
     for (std::size_t i = 0; ResolveHandle(self) == this && i < _components.size() && !_activeInTree; ++i) {
         Component& c = *_components[i];
         const HandleId component = c.Id();
-        if (c._runIndex != Component::NotRunning) _world->RunDisable(c);
+        if (c.Running()) _world->RunDisable(c);
         if (ResolveHandle(component) == &c) _world->Routines().StopAll(c);
     }
 }

@@ -41,6 +41,16 @@ public:
     // Switches the own flag; children keep their own flags.
     void SetActive(bool active);
 
+    // The static flag, for objects that never move: pool containers, cave rock, the home's walls.
+    // It is a promise from content ("static": true) or code that neither this object's transform
+    // nor any parent's changes while the flag is set, so the world and the renderers may skip
+    // transform work for it (compose its pose once, leave it out of movement checks). Nothing
+    // enforces it: move a static object and what was worked out from its old pose may stay.
+    // Clear the flag before moving it. Children do not inherit it.
+    bool IsStatic() const { return _static; }
+    // Sets the static flag.
+    void SetStatic(bool isStatic) { _static = isStatic; }
+
     // The transform.
     Transform& GetTransform() { return _transform; }
     const Transform& GetTransform() const { return _transform; }
@@ -64,6 +74,7 @@ public:
     // active, else when it first becomes active.
     template <class T, class... Args> T& Attach(Args&&... args) {
         static_assert(std::is_base_of_v<Component, T>);
+        detail::DeclareSteps<T>();
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *component;
         AttachComponent(std::move(component));
@@ -148,6 +159,7 @@ private:
     std::string _tag;
     bool _ownActive = true;
     bool _activeInTree = false; // becomes true when the world places the object
+    bool _static = false;
     SceneObject* _parent = nullptr;
     Scene* _scene = nullptr; // set on roots only
     Transform _transform;

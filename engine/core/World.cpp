@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 
 #include <algorithm>
+#include <iterator>
 #include <stdexcept>
 
 namespace engine {
@@ -11,6 +12,16 @@ namespace {
 World* g_current = nullptr;
 // A long stall (a debugger, a slow load) must not turn into hundreds of physics steps.
 constexpr int MaxPhysicsStepsPerFrame = 8;
+
+// Each pass's step: the flag a class has when it overrides it, and the call.
+struct PassStep {
+    StepSet has;
+    void (Component::*call)();
+};
+constexpr PassStep PassSteps[] = {{Steps::Physics, &Component::PhysicsStep},
+                                  {Steps::Frame, &Component::FrameStep},
+                                  {Steps::LateFrame, &Component::LateFrameStep}};
+constexpr int PassCount = static_cast<int>(std::size(PassSteps));
 } // namespace
 
 World::World(std::unique_ptr<Backend> backend) : _backend(std::move(backend)) {
@@ -20,7 +31,8 @@ World::World(std::unique_ptr<Backend> backend) : _backend(std::move(backend)) {
     _keptScene = kept.get();
     _scenes.push_back(std::move(kept));
     _activeScene = &OpenScene("Untitled", 0, true);
-    _running.reserve(1024);
+    for (PassList& list : _passes)
+        list.items.reserve(256);
 }
 
 World::~World() {
@@ -153,11 +165,15 @@ template <class F> void World::CallStep(Component& component, F&& step) {
 }
 
 void World::AddRunning(Component& component) {
-    if (component._runIndex != Component::NotRunning) return;
+    if (component.Running()) return;
     component._order = component.ExecutionOrder();
+    if (!component._class) component._class = &ComponentClass::Of(component);
+    component._steps = component._class->OwnSteps();
+    // Without a first-frame step of its own there is nothing to wait for.
+    if (!(component._steps & Steps::FirstFrame)) component._started = true;
     // Inserting would shift the pass that runs now; those enabled during it run from the next.
     if (_iterating > 0) {
-        component._runIndex = Component::RunPending;
+        component._runState = Component::RunState::Pending;
         _runPending.push_back(&component);
         return;
     }
@@ -165,36 +181,56 @@ void World::AddRunning(Component& component) {
 }
 
 void World::InsertRunning(Component& component) {
+    component._runState = Component::RunState::In;
+    const bool firstFrameDue = !component._started;
+    for (int pass = 0; pass < PassCount; ++pass)
+        if ((component._steps & PassSteps[pass].has) || firstFrameDue) JoinPass(component, pass);
+}
+
+void World::JoinPass(Component& component, int pass) {
+    std::vector<Component*>& items = _passes[static_cast<std::size_t>(pass)].items;
     // After every component of a lower or equal order, so equal orders keep enable order.
-    const auto at = std::upper_bound(_running.begin(), _running.end(), component._order,
+    const auto at = std::upper_bound(items.begin(), items.end(), component._order,
                                      [](int order, const Component* c) { return order < c->_order; });
-    const auto index = static_cast<std::size_t>(at - _running.begin());
-    _running.insert(at, &component);
-    for (std::size_t i = index; i < _running.size(); ++i) _running[i]->_runIndex = static_cast<int>(i);
+    const auto index = static_cast<std::size_t>(at - items.begin());
+    items.insert(at, &component);
+    for (std::size_t i = index; i < items.size(); ++i)
+        items[i]->_passSlot[pass] = static_cast<int>(i);
+}
+
+void World::LeavePass(Component& component, int pass) {
+    int& slot = component._passSlot[pass];
+    if (slot < 0) return;
+    PassList& list = _passes[static_cast<std::size_t>(pass)];
+    list.items[static_cast<std::size_t>(slot)] = nullptr;
+    list.holes = true;
+    slot = -1;
 }
 
 void World::RemoveRunning(Component& component) {
-    if (component._runIndex == Component::NotRunning) return;
-    if (component._runIndex == Component::RunPending) {
+    if (!component.Running()) return;
+    if (component._runState == Component::RunState::Pending) {
         std::erase(_runPending, &component);
     } else {
-        _running[static_cast<std::size_t>(component._runIndex)] = nullptr;
-        _runningHoles = true;
+        for (int pass = 0; pass < PassCount; ++pass)
+            LeavePass(component, pass);
     }
-    component._runIndex = Component::NotRunning;
+    component._runState = Component::RunState::Out;
     if (_iterating == 0) CompactRunning();
 }
 
 void World::CompactRunning() {
-    if (_runningHoles) {
+    for (int pass = 0; pass < PassCount; ++pass) {
+        PassList& list = _passes[static_cast<std::size_t>(pass)];
+        if (!list.holes) continue;
         std::size_t kept = 0;
-        for (Component* c : _running) {
+        for (Component* c : list.items) {
             if (!c) continue;
-            c->_runIndex = static_cast<int>(kept);
-            _running[kept++] = c;
+            c->_passSlot[pass] = static_cast<int>(kept);
+            list.items[kept++] = c;
         }
-        _running.resize(kept);
-        _runningHoles = false;
+        list.items.resize(kept);
+        list.holes = false;
     }
     for (Component* c : _runPending) InsertRunning(*c);
     _runPending.clear();
@@ -246,22 +282,42 @@ void World::DrainPosted() {
     _postedScratch.clear();
 }
 
-void World::RunComponentPass(void (Component::*step)()) {
+void World::RunComponentPass(int pass) {
     ++_iterating;
-    // Components enabled during the pass run from the next pass on.
-    const std::size_t count = _running.size();
+    const PassStep& step = PassSteps[pass];
+    std::vector<Component*>& items = _passes[static_cast<std::size_t>(pass)].items;
+    // Components enabled during the pass run from the next pass on, so the list does not grow.
+    const std::size_t count = items.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Component* c = _running[i];
+        Component* c = items[i];
         if (!c) continue;
         if (!c->_started) {
             c->_started = true;
             CallStep(*c, [&] { c->FirstFrameStep(); });
-            if (_running[i] != c) continue;
+            if (items[i] != c) continue;
+            // The passes it was on only for this step see no more of it.
+            for (int other = 0; other < PassCount; ++other)
+                if (!(c->_steps & PassSteps[other].has)) LeavePass(*c, other);
         }
-        CallStep(*c, [&] { (c->*step)(); });
+        if (c->_steps & step.has) CallStep(*c, [&] { (c->*step.call)(); });
     }
     --_iterating;
     if (_iterating == 0) CompactRunning();
+}
+
+template <class F> void World::ForEachSystem(F&& call) {
+    // A system may add or remove systems in its turn; the turn goes on over the list as it was.
+    if (_systemTurnDepth == _systemTurns.size())
+        _systemTurns.push_back(std::make_unique<std::vector<WorldSystem*>>());
+    std::vector<WorldSystem*>& turn = *_systemTurns[_systemTurnDepth];
+    turn.assign(_systems.begin(), _systems.end());
+    ++_systemTurnDepth;
+    struct TurnEnd {
+        std::size_t& depth;
+        ~TurnEnd() { --depth; }
+    } turnEnd{_systemTurnDepth};
+    for (WorldSystem* system : turn)
+        call(*system);
 }
 
 void World::RunPhysics() {
@@ -272,8 +328,8 @@ void World::RunPhysics() {
     while (_physicsAccumulator + 1e-6 >= _time.fixedStep && steps < MaxPhysicsStepsPerFrame) {
         _physicsAccumulator -= _time.fixedStep;
         ++steps;
-        RunComponentPass(&Component::PhysicsStep);
-        for (WorldSystem* system : std::vector<WorldSystem*>(_systems)) system->OnPhysicsStep(*this, _time.fixedStep);
+        RunComponentPass(PhysicsPass);
+        ForEachSystem([&](WorldSystem& system) { system.OnPhysicsStep(*this, _time.fixedStep); });
     }
     if (steps == MaxPhysicsStepsPerFrame) _physicsAccumulator = 0.0;
     _time.inPhysicsStep = false;
@@ -292,19 +348,19 @@ bool World::Step() {
 
     // 1. Platform events and input.
     if (!_backend->PollEvents(*this)) _quit = true;
-    for (WorldSystem* system : std::vector<WorldSystem*>(_systems)) system->OnEvents(*this);
+    ForEachSystem([&](WorldSystem& system) { system.OnEvents(*this); });
     // 2. Physics.
     RunPhysics();
     // 3. Frame steps, then routines and task waits, then the main-thread queue.
-    RunComponentPass(&Component::FrameStep);
+    RunComponentPass(FramePass);
     _routines.RunFramePass(_time.frameCount, _time.scaledSinceStart, _time.realSinceStart);
     DrainPosted();
     // 4. Animation.
-    for (WorldSystem* system : std::vector<WorldSystem*>(_systems)) system->OnAnimate(*this, _time.frameTime);
+    ForEachSystem([&](WorldSystem& system) { system.OnAnimate(*this, _time.frameTime); });
     // 5. Late frame.
-    RunComponentPass(&Component::LateFrameStep);
+    RunComponentPass(LateFramePass);
     // 6. Render, present, then end-of-frame waits.
-    for (WorldSystem* system : std::vector<WorldSystem*>(_systems)) system->OnRender(*this);
+    ForEachSystem([&](WorldSystem& system) { system.OnRender(*this); });
     _backend->Present(*this);
     _routines.RunEndOfFramePass();
     // 7. Deferred destruction.
@@ -344,7 +400,7 @@ void World::RetireComponent(Component& component) {
     component._retireStepsDone = true;
     component._retired = true;
     const HandleId id = component.Id();
-    if (component._runIndex != Component::NotRunning) RunDisable(component);
+    if (component.Running()) RunDisable(component);
     if (ResolveHandle(id) != &component) return;
     _routines.StopAll(component);
     if (component._created) CallStep(component, [&] { component.DestroyStep(); });

@@ -4,7 +4,9 @@
 // Each frame runs, in this order: platform events; physics steps; frame steps, routines,
 // task delays and the main-thread queue; animation; late-frame steps; rendering and the
 // end-of-frame waits; deferred destruction. Step passes run components by their execution
-// order (Component::ExecutionOrder), then in enable order.
+// order (Component::ExecutionOrder), then in enable order, and visit only the components whose
+// class has that pass's step (or a first-frame step still to run). A steady frame allocates no
+// memory of its own.
 // Destroying an object marks its whole subtree retired before any step runs; each component
 // then gets its disable and destroy steps once, and nothing retired is enabled again.
 
@@ -13,6 +15,7 @@
 #include "engine/core/Scheduler.h"
 #include "engine/core/Time.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -124,9 +127,19 @@ private:
     friend class SceneObject;
     friend class Component;
 
+    // The step passes; a component's pass slots are kept in this order.
+    static constexpr int PhysicsPass = 0, FramePass = 1, LateFramePass = 2;
+    struct PassList {
+        // By execution order, then enable order; null where one left while a pass ran.
+        std::vector<Component*> items;
+        bool holes = false;
+    };
+
     SceneObject& PlaceObject(std::string name, SceneObject* parent, bool active);
     void AddRunning(Component& component);
     void InsertRunning(Component& component);
+    void JoinPass(Component& component, int pass);
+    void LeavePass(Component& component, int pass);
     void RemoveRunning(Component& component);
     void CompactRunning();
     void Forget(Component& component);
@@ -134,7 +147,8 @@ private:
     void RunEnable(Component& component);
     void RunDisable(Component& component);
     template <class F> void CallStep(Component& component, F&& step);
-    void RunComponentPass(void (Component::*step)());
+    void RunComponentPass(int pass);
+    template <class F> void ForEachSystem(F&& call);
     void RunPhysics();
     void DrainPosted();
     void ProcessDestroys();
@@ -151,13 +165,16 @@ private:
     Scene* _keptScene = nullptr;
     Scene* _activeScene = nullptr;
     std::vector<WorldSystem*> _systems;
+    // Copies of _systems that the systems' turns walk, one per nesting depth, kept for reuse.
+    std::vector<std::unique_ptr<std::vector<WorldSystem*>>> _systemTurns;
+    std::size_t _systemTurnDepth = 0;
 
-    // Enabled components by execution order, then enable order; holes while a pass runs.
-    std::vector<Component*> _running;
-    // Enabled during a pass; they join _running when the outermost pass ends.
+    // What each pass visits of the running components: those whose class has the pass's step,
+    // and those with a first-frame step still to come (they leave once it ran).
+    std::array<PassList, 3> _passes;
+    // Enabled during a pass; they join the lists when the outermost pass ends.
     std::vector<Component*> _runPending;
     int _iterating = 0;
-    bool _runningHoles = false;
 
     std::vector<HandleId> _pendingDestroy;
     struct Delayed {

@@ -5,9 +5,9 @@
 #include "engine/assets/ContentAssets.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/render/MaterialDescription.h"
+#include "engine/render/PictureTexture.h"
 #include "engine/serialize/ContentFiles.h"
 #include "engine/serialize/JsonRead.h"
-#include "engine/ui/PictureTexture.h"
 
 #include <stdexcept>
 
@@ -42,7 +42,7 @@ std::shared_ptr<Asset> LoadMaterial(const AssetSource& source) {
         held = detail::HoldAsset<TextureAsset>(texture, error);
         if (!held) throw std::runtime_error(label + ": /texture: " + error);
         const auto* picture = static_cast<const TextureAsset*>(held.get());
-        material->SetMainTexture(ui::TextureOfPicture(std::shared_ptr<const TextureAsset>(held, picture)));
+        material->SetMainTexture(TextureOfPicture(std::shared_ptr<const TextureAsset>(held, picture)));
     }
     return std::make_shared<MaterialAsset>(std::move(material), std::move(held));
 }

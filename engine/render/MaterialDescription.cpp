@@ -3,7 +3,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/reflect/Reflect.h"
-#include "engine/ui/PictureTexture.h"
+#include "engine/render/PictureTexture.h"
 
 namespace engine::render {
 
@@ -47,7 +47,7 @@ std::shared_ptr<Material> MaterialDescription::Build() const {
                 return;
             }
             // One texture per picture file, however many materials show it.
-            if (auto live = target.lock()) live->SetMainTexture(ui::TextureOfPicture(picture));
+            if (auto live = target.lock()) live->SetMainTexture(TextureOfPicture(picture));
         });
     }
     return material;

@@ -84,7 +84,11 @@ Material* ModelRenderer::MaterialAt(int index) {
 }
 
 const Mesh* ModelRenderer::DrawnMesh() {
-    const MeshHolder* holder = Owner().Get<MeshHolder>();
+    MeshHolder* holder = _meshHolder.Get();
+    if (!holder) {
+        holder = Owner().Get<MeshHolder>();
+        _meshHolder = holder;
+    }
     return holder ? holder->SharedMesh().get() : nullptr;
 }
 

@@ -13,6 +13,8 @@
 
 namespace engine::render {
 
+class MeshHolder;
+
 class ModelRenderer : public Component {
     ENGINE_TYPE_NAME("Engine.Render.ModelRenderer")
 public:
@@ -46,7 +48,8 @@ public:
     // How many material entries there are.
     int MaterialCount() const { return static_cast<int>(SharedMaterials().size()); }
 
-    // The mesh drawn: the MeshHolder's on the same object, or null.
+    // The mesh drawn: the first MeshHolder's on the same object, or null. Asked each drawn frame;
+    // the holder is found once and then held weakly.
     virtual const Mesh* DrawnMesh();
 
     void EnableStep() override;
@@ -59,6 +62,8 @@ private:
     mutable std::vector<std::shared_ptr<Material>> _materials;
     mutable std::vector<bool> _own; // the entry is this renderer's copy
     mutable bool _described = false;
+    // A holder only ever joins behind the first one, so the first stays first until it is gone.
+    Ref<MeshHolder> _meshHolder;
 };
 
 } // namespace engine::render

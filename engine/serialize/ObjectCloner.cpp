@@ -22,6 +22,7 @@ public:
     SceneObject& CopyTree(const SceneObject& original, SceneObject* parent) {
         SceneObject& copy = _world.CreateInactiveObject(original.Name(), parent);
         copy.SetTag(original.Tag());
+        copy.SetStatic(original.IsStatic());
         Transform& to = copy.GetTransform();
         const Transform& from = original.GetTransform();
         to.SetLocalPosition(from.LocalPosition());

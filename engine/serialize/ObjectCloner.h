@@ -8,7 +8,7 @@
 //     for (int i = 0; i < 60; ++i)
 //         pool.push_back(&CloneObject(*block, Placement().Under(&poolRoot).At(Vector3(0, 0, i * 4.0f))));
 //
-// A clone copies the object and its whole subtree: names, tags, own active flags, local poses, and
+// A clone copies the object and its whole subtree: names, tags, own active and static flags, local poses, and
 // every component with its enabled flag and registered fields (component state that is not a
 // registered field is not copied: the copy's creation step rebuilds it). References to objects
 // and components inside the subtree point at their copies; references outside it are kept.

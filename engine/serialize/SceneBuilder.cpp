@@ -70,8 +70,8 @@ void SceneBuilder::Register(Scope& scope, const Json& node, SceneObject& object,
 SceneObject& SceneBuilder::BuildObject(const Json& node, SceneObject* parent, Scope& scope,
                                        const std::string& path, int depth) {
     for (auto it = node.begin(); it != node.end(); ++it)
-        if (!OneOf(it.key(), {"id", "name", "tag", "active", "position", "rotation", "scale", "components",
-                              "children"}))
+        if (!OneOf(it.key(), {"id", "name", "tag", "active", "static", "position", "rotation", "scale",
+                              "components", "children"}))
             Fail(scope, ChildPath(path, it.key()), "unknown member '" + it.key() + "'");
     std::string name = "Object";
     if (const Json* id = Member(node, "id"); id && id->is_string()) name = id->get<std::string>();
@@ -109,6 +109,10 @@ void SceneBuilder::ApplyObjectMembers(const Json& node, SceneObject& object, std
     if (const Json* active = Member(node, "active")) {
         if (!active->is_boolean()) Fail(scope, ChildPath(path, "active"), "expected a bool");
         _placed[placedIndex].active = active->get<bool>();
+    }
+    if (const Json* isStatic = Member(node, "static")) {
+        if (!isStatic->is_boolean()) Fail(scope, ChildPath(path, "static"), "expected a bool");
+        object.SetStatic(isStatic->get<bool>());
     }
     ReadOptions strict;
     strict.strict = true;
@@ -154,8 +158,8 @@ void SceneBuilder::BuildComponent(const Json& node, SceneObject& object, const S
 SceneObject& SceneBuilder::BuildInstance(const Json& node, SceneObject* parent, Scope& scope,
                                          const std::string& path, int depth) {
     for (auto it = node.begin(); it != node.end(); ++it)
-        if (!OneOf(it.key(),
-                   {"template", "id", "name", "tag", "active", "position", "rotation", "scale", "overrides"}))
+        if (!OneOf(it.key(), {"template", "id", "name", "tag", "active", "static", "position", "rotation",
+                              "scale", "overrides"}))
             Fail(scope, ChildPath(path, it.key()), "unknown member '" + it.key() + "'");
     const Json& address = node["template"];
     const std::string addressPath = ChildPath(path, "template");

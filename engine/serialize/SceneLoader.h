@@ -9,6 +9,7 @@
 //     {"id": "player",               optional; references in the same file name it
 //      "name": "Player",             default: the id, else "Object"
 //      "tag": "Player", "active": true,
+//      "static": false,              true: it never moves (SceneObject::IsStatic)
 //      "position": [0, 1, 0],        local; also {"x":.., "y":.., "z":..}
 //      "rotation": [0, 90, 0],       Euler degrees; four numbers or {"x","y","z","w"} are a quaternion
 //      "scale": [1, 1, 1],
@@ -24,7 +25,7 @@
 // as {"keys": [...], "values": [...]}).
 // A template instance stands where an object may:
 //     {"template": "Templates/Coin.json", "id": "coin1", "name": .., "tag": .., "active": ..,
-//      "position": .., "rotation": .., "scale": ..,
+//      "static": .., "position": .., "rotation": .., "scale": ..,
 //      "overrides": [{"path": "Body/Shine", "$type": "Game.Spinner", "speed": 4}]}
 // A template file (below content/assets/) holds one object. Its ids are its own: references
 // inside it resolve within each instance, the instance's id names its root in the outer file,

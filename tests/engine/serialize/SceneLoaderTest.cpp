@@ -254,4 +254,31 @@ TEST_F(SceneLoaderTest, TemplatesInstantiateUnderAParentWithTheirOwnIdsAndOverri
               "(in the template instance at outer.json: /objects/0)");
 }
 
+TEST_F(SceneLoaderTest, TheStaticFlagComesFromObjectsAndTemplateInstancesAndClonesKeepIt) {
+    Write("assets/Templates/Rock.json",
+          R"({"name": "Rock", "children": [{"name": "Moss", "static": true}]})");
+    ASSERT_TRUE(loader.LoadSceneText(R"({"objects": [
+      {"name": "Pool", "static": true, "children": [{"name": "Slot"}]},
+      {"template": "Templates/Rock.json", "static": true},
+      {"name": "Cat", "static": false}]})",
+                                     "s.json", "Game", 1));
+    const engine::Scene& scene = world->ActiveScene();
+    SceneObject* pool = scene.FindRoot("Pool");
+    SceneObject* rock = scene.FindRoot("Rock");
+    ASSERT_TRUE(pool && rock);
+    EXPECT_TRUE(pool->IsStatic());
+    EXPECT_FALSE(pool->FindChild("Slot")->IsStatic()) << "children do not inherit it";
+    EXPECT_TRUE(rock->IsStatic()) << "set on the instance";
+    EXPECT_TRUE(rock->FindChild("Moss")->IsStatic()) << "set inside the template";
+    EXPECT_FALSE(scene.FindRoot("Cat")->IsStatic());
+
+    SceneObject& copy = engine::serialize::CloneObject(*rock, engine::serialize::Placement());
+    EXPECT_TRUE(copy.IsStatic());
+    EXPECT_TRUE(copy.FindChild("Moss")->IsStatic());
+
+    EXPECT_FALSE(
+        loader.LoadSceneText(R"({"objects": [{"name": "Pool", "static": 1}]})", "s.json", "X", 2, true));
+    EXPECT_EQ(loader.LastError(), "s.json: /objects/0/static: expected a bool");
+}
+
 } // namespace

@@ -1,4 +1,4 @@
-#include "engine/ui/PictureTexture.h"
+#include "engine/render/PictureTexture.h"
 
 #include "engine/assets/Asset.h"
 #include "engine/render/Material.h"
@@ -12,14 +12,14 @@
 namespace {
 
 using engine::TextureAsset;
-using engine::ui::TextureOfPicture;
+using engine::render::TextureOfPicture;
 
 // Two rows, red over blue, as picture files hold them (top row first).
 std::shared_ptr<const TextureAsset> RedOverBlue() {
     return std::make_shared<TextureAsset>(1, 2, std::vector<std::uint8_t>{255, 0, 0, 255, 0, 0, 255, 255});
 }
 
-TEST(UiPictureTexture, OnePictureGivesOneSharedTextureStandingUpright) {
+TEST(RenderPictureTexture, OnePictureGivesOneSharedTextureStandingUpright) {
     EXPECT_EQ(TextureOfPicture(nullptr), nullptr);
 
     const auto picture = RedOverBlue();
