@@ -77,7 +77,9 @@ void PauseMenu::OnManagerOnLocalizationUpdate() {
     try {
         auto* texts = engine::toolkit::Managers::Find<LocalizationManager>();
         if (!texts) throw std::runtime_error("LocalizationManager is null");
-        auto upper = [texts](std::string_view key) { return engine::text::ToUpper(texts->GetLocalizedValue(key)); };
+        auto upper = [texts](std::string_view key) {
+            return engine::text::ToUpper(texts->GetLocalizedValue(key));
+        };
         _pauseLabel->SetText(upper("pause_label"));
         _resumeButton->SetText(upper("continue_label"));
         _settingsButton->SetText(upper("settings_label"));

@@ -40,7 +40,8 @@ struct TabEntry {
 };
 
 template <class T>
-std::unique_ptr<Tabs::BaseTabController> Make(std::shared_ptr<engine::ui::Element> root, UIBaseController* host) {
+std::unique_ptr<Tabs::BaseTabController> Make(std::shared_ptr<engine::ui::Element> root,
+                                              UIBaseController* host) {
     return std::make_unique<T>(std::move(root), host);
 }
 
@@ -57,7 +58,8 @@ void SettingsMenu::Enable() {
     Setup();
     for (std::size_t i = 0; i < TabTable.size(); ++i) {
         const Tab tab = static_cast<Tab>(i);
-        _clicks.emplace_back(_tabButtons[i], _tabButtons[i]->Clicked().Add([this, tab]() { SelectTab(tab); }));
+        _clicks.emplace_back(_tabButtons[i],
+                             _tabButtons[i]->Clicked().Add([this, tab]() { SelectTab(tab); }));
     }
     _clicks.emplace_back(_backButton, _backButton->Clicked().Add([this]() { OnBackButtonOnclicked(); }));
     SelectTab(Tab::General);

@@ -82,7 +82,8 @@ void UIGlobalController::HandleDeathAction(Managers::DeathReason reason) {
     // By operation name, so the overlay needs no definition of the death page.
     const std::array<engine::reflect::Argument, 1> args{std::string(Managers::DeathReasonName(reason))};
     std::string error;
-    if (!engine::reflect::InvokeOperation(*death, "DeathHandle", args, error)) engine::Log::Error(error, this);
+    if (!engine::reflect::InvokeOperation(*death, "DeathHandle", args, error))
+        engine::Log::Error(error, this);
 }
 
 } // namespace UI::Global

@@ -74,7 +74,8 @@ void CaveMenu::SetBinds() {
     _startButton->Clicked().Add([this]() { OnStartButtonClicked(); });
     _customizationButton->Clicked().Add(enter("Customization"));
     _settingsButton->Clicked().Add([]() {
-        if (!GameLogicManager::OnPauseStateChanged.Empty()) GameLogicManager::OnPauseStateChanged.Invoke(true);
+        if (!GameLogicManager::OnPauseStateChanged.Empty())
+            GameLogicManager::OnPauseStateChanged.Invoke(true);
     });
     _shopButton->Clicked().Add(enter("Shop"));
     _cameraButton->Clicked().Add(enter("Portrait"));
@@ -117,7 +118,8 @@ void CaveMenu::PulseStartButton() {
 
 void CaveMenu::Disable() {
     _isPulsing = false;
-    for (const auto& button : {_cameraButton, _settingsButton, _customizationButton, _startButton, _shopButton})
+    for (const auto& button :
+         {_cameraButton, _settingsButton, _customizationButton, _startButton, _shopButton})
         if (button) AnimateUtils::SetScale(*button, 1.0f);
     _root.reset();
     _cameraButton.reset();

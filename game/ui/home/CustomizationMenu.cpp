@@ -62,7 +62,8 @@ void CustomizationMenu::Setup() {
     _customizationGrid = RequireElement(*_root, "customizationGrid");
 }
 
-void CustomizationMenu::SetPreview(PartType type, const std::shared_ptr<const engine::TextureAsset>& picture) {
+void CustomizationMenu::SetPreview(PartType type,
+                                   const std::shared_ptr<const engine::TextureAsset>& picture) {
     _tabElements.at(type)->SetBackgroundTexture(engine::ui::TextureOfPicture(picture));
 }
 
@@ -72,7 +73,8 @@ void CustomizationMenu::SetDefault() {
     for (PartType type : AllPartTypes) {
         std::shared_ptr<const engine::TextureAsset> picture;
         if (parts)
-            if (auto worn = parts->GetEquippedPartsByType(type)) picture = parts->GetSprite(type, worn->objectName);
+            if (auto worn = parts->GetEquippedPartsByType(type))
+                picture = parts->GetSprite(type, worn->objectName);
         SetPreview(type, picture ? picture : fallback);
     }
 }
@@ -103,7 +105,8 @@ void CustomizationMenu::SwitchTab(PartType type) {
         try {
             CreateItem(record);
         } catch (const std::exception& error) {
-            engine::Log::Error("Part card '" + record.objectName + "' could not be built: " + error.what(), this);
+            engine::Log::Error("Part card '" + record.objectName + "' could not be built: " + error.what(),
+                               this);
         }
     }
 }
@@ -119,7 +122,8 @@ void CustomizationMenu::CreateItem(const CustomizationData& data) {
     auto icon = Element::Create();
     icon->AddClass("item-icon");
     if (const CustomizationController* parts = CustomizationController::Get())
-        icon->SetBackgroundTexture(engine::ui::TextureOfPicture(parts->GetSprite(data.partType, data.objectName)));
+        icon->SetBackgroundTexture(
+            engine::ui::TextureOfPicture(parts->GetSprite(data.partType, data.objectName)));
     auto name = Label::Create();
     name->AddClass("item-name");
     name->SetText(data.objectName);
@@ -154,7 +158,8 @@ void CustomizationMenu::UpdateData(const CustomizationData& data) {
     std::string takenOff;
     if (isWorn) {
         parts->Unequip(*worn);
-        SetPreview(data.partType, std::static_pointer_cast<const engine::TextureAsset>(defaultTexture.Resolved()));
+        SetPreview(data.partType,
+                   std::static_pointer_cast<const engine::TextureAsset>(defaultTexture.Resolved()));
     } else {
         if (worn) {
             parts->Unequip(*worn);

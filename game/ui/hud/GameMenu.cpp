@@ -128,7 +128,8 @@ void GameMenu::SetBinds() {
     _rightButton->Clicked().Add([] { PlayerEvents::RaiseScreenTapChanged(false); });
     _autoMoveButton->Clicked().Add([] { PlayerEvents::RaiseAutoMoveChange(); });
     _settingsButton->Clicked().Add([] {
-        if (!GameLogicManager::OnPauseStateChanged.Empty()) GameLogicManager::OnPauseStateChanged.Invoke(true);
+        if (!GameLogicManager::OnPauseStateChanged.Empty())
+            GameLogicManager::OnPauseStateChanged.Invoke(true);
     });
 }
 
@@ -189,7 +190,8 @@ engine::Routine GameMenu::AnimateIncrease(std::shared_ptr<Label> label) {
     for (bool up : {true, false}) {
         for (float t = 0.0f; t < PunchDuration; t += GameLogicManager::DeltaTime()) {
             const float k = Clamp01(t / PunchDuration);
-            AnimateUtils::SetScale(*label, up ? std::lerp(1.0f, PunchScale, k) : std::lerp(PunchScale, 1.0f, k));
+            AnimateUtils::SetScale(*label,
+                                   up ? std::lerp(1.0f, PunchScale, k) : std::lerp(PunchScale, 1.0f, k));
             co_await engine::NextFrame();
         }
     }

@@ -176,7 +176,8 @@ void GameMenu::UpdateTimerText(BonusUIElement& icon, float remaining) {
     float opacity = 1.0f;
     if (remaining <= BlinkFrom) {
         const float time = static_cast<float>(engine::Time::SinceStart());
-        const float blink = std::sin((2.0f + 0.5f * (BlinkFrom - remaining)) * time * std::numbers::pi_v<float>);
+        const float blink =
+            std::sin((2.0f + 0.5f * (BlinkFrom - remaining)) * time * std::numbers::pi_v<float>);
         opacity = Clamp01(remaining / BlinkFrom) * (blink + 1.0f) / 2.0f;
     }
     if (!ApproximatelyEqual(opacity, icon.IconElement->Opacity())) icon.IconElement->SetOpacity(opacity);

@@ -23,8 +23,10 @@ float AnimateUtils::ScaleOf(const Element& element) {
 void AnimateUtils::AddButtonHoverAndClickEffects(const std::shared_ptr<Element>& button) {
     if (!button) return;
     Element* self = button.get(); // the handlers die with the element
-    button->On(PointerEventType::Enter, EventPhase::BubbleUp, [self](PointerEvent&) { SetScale(*self, HoverScale); });
-    button->On(PointerEventType::Leave, EventPhase::BubbleUp, [self](PointerEvent&) { SetScale(*self, 1.0f); });
+    button->On(PointerEventType::Enter, EventPhase::BubbleUp,
+               [self](PointerEvent&) { SetScale(*self, HoverScale); });
+    button->On(PointerEventType::Leave, EventPhase::BubbleUp,
+               [self](PointerEvent&) { SetScale(*self, 1.0f); });
 }
 
 engine::Routine AnimateUtils::PulseElements(engine::Component& owner, std::shared_ptr<Element> element,

@@ -23,8 +23,9 @@ public:
     // A routine for the owner to run that swings the element's scale from scaleMin to scaleMax and
     // back, each half over about twice duration seconds of scaled time, until the owner is found
     // disabled after a shrink.
-    static engine::Routine PulseElements(engine::Component& owner, std::shared_ptr<engine::ui::Element> element,
-                                         float scaleMax, float scaleMin, float duration);
+    static engine::Routine PulseElements(engine::Component& owner,
+                                         std::shared_ptr<engine::ui::Element> element, float scaleMax,
+                                         float scaleMin, float duration);
     // Sets the element's inline scale, the same on both axes.
     static void SetScale(engine::ui::Element& element, float scale);
     // The element's inline scale on x (1 when none is set).

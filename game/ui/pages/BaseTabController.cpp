@@ -12,7 +12,8 @@ namespace UI::Global::Controllers::SettingsControllers {
 
 using engine::ui::DisplayMode;
 
-BaseTabController::BaseTabController(std::shared_ptr<engine::ui::Element> root, UIBaseController* baseController)
+BaseTabController::BaseTabController(std::shared_ptr<engine::ui::Element> root,
+                                     UIBaseController* baseController)
     : Root(std::move(root)), BaseController(baseController) {}
 
 BaseTabController::~BaseTabController() {

@@ -1,7 +1,7 @@
 #pragma once
 // The questions the pages ask about the run: whether one is under way and how many coins the
-// run and the purse hold, and which picture a picked-up bonus shows. Each answer is empty when the scene has no run controller, which the
-// pages treat as their Parts say (the run layout, "-1" coins). Main thread only.
+// run and the purse hold, and which picture a picked-up bonus shows. Each answer is empty when the scene has
+// no run controller, which the pages treat as their Parts say (the run layout, "-1" coins). Main thread only.
 #include <memory>
 #include <optional>
 

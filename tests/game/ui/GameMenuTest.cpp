@@ -1,13 +1,13 @@
 // The run HUD: its labels follow coins and blocks, the stamina bar follows stamina and shakes
 // below 70, bonus icons appear, count down and stack, and the lane hints fade in again after a
 // new start.
+#include "game/ui/hud/GameMenu.h"
 #include "engine/ui/controls/Label.h"
 #include "engine/ui/controls/Slider.h"
 #include "game/foundation/services/BonusEvents.h"
 #include "game/foundation/services/EventManager.h"
 #include "game/foundation/services/PlayerEvents.h"
 #include "game/foundation/services/UserInterfaceEvents.h"
-#include "game/ui/hud/GameMenu.h"
 #include "tests/game/ui/UiFixture.h"
 
 #include <gtest/gtest.h>
@@ -143,7 +143,8 @@ TEST_F(GameMenuTest, ArrowHintsFadeOutAfterTheFirstBlocksAndInAgainAfterANewStar
         game.world.StepFrames(60);
         for (const char* arrow : {"leftArrow", "rightArrow"}) {
             EXPECT_EQ(ui.Find(arrow)->Opacity(), c.opacity) << arrow;
-            EXPECT_EQ(ui.Find(arrow)->Display(), c.opacity > 0 ? DisplayMode::Flex : DisplayMode::None) << arrow;
+            EXPECT_EQ(ui.Find(arrow)->Display(), c.opacity > 0 ? DisplayMode::Flex : DisplayMode::None)
+                << arrow;
         }
     }
     EXPECT_EQ(hud->CalculateOpacity(7), 1.0f);

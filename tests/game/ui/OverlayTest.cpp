@@ -30,10 +30,10 @@ TEST(OverlayTest, EscAndThePauseButtonsWalkThePages) {
         bool paused;
     };
     const Step steps[] = {
-        {"esc", "Pause", true},           {"esc", "None", false},
-        {"esc", "Pause", true},           {"settingsButton", "Settings", true},
-        {"esc", "Pause", true},           {"settingsButton", "Settings", true},
-        {"backButton", "Pause", true},    {"resumeButton", "None", false},
+        {"esc", "Pause", true},        {"esc", "None", false},
+        {"esc", "Pause", true},        {"settingsButton", "Settings", true},
+        {"esc", "Pause", true},        {"settingsButton", "Settings", true},
+        {"backButton", "Pause", true}, {"resumeButton", "None", false},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.action);
@@ -76,7 +76,9 @@ TEST(OverlayTest, QuitSendsTheResetOnceAndResumes) {
 
     ASSERT_TRUE(ui.Click("quitButton"));
     auto entries = game.world.Logs().Entries();
-    EXPECT_EQ(std::count_if(entries.begin(), entries.end(), [](const auto& e) { return e.text == "reset heard"; }), 1);
+    EXPECT_EQ(
+        std::count_if(entries.begin(), entries.end(), [](const auto& e) { return e.text == "reset heard"; }),
+        1);
     EXPECT_EQ(game.overlay->CurrentStateName(), "None");
     EXPECT_FALSE(GameLogicManager::IsGamePaused());
     EXPECT_EQ(game.home->CurrentStateName(), "Cave");
@@ -96,7 +98,8 @@ TEST(OverlayTest, SettingsTabsSwitchPanesAndMarkTheirButton) {
     auto expectSelected = [&](int selected) {
         for (int i = 0; i < 4; ++i) {
             EXPECT_EQ(ui.Find(tabs[i])->HasClass("active"), i == selected) << tabs[i];
-            EXPECT_EQ(ui.Find(panes[i])->Display(), i == selected ? DisplayMode::Flex : DisplayMode::None) << panes[i];
+            EXPECT_EQ(ui.Find(panes[i])->Display(), i == selected ? DisplayMode::Flex : DisplayMode::None)
+                << panes[i];
         }
         EXPECT_EQ(page->OpenTab()->Root, ui.Find(panes[selected]));
     };

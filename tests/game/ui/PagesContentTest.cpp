@@ -29,16 +29,21 @@ struct PageCase {
 
 bool IsKind(const Element& root, const std::string& name, Kind kind) {
     switch (kind) {
-    case Kind::Element: return root.Query<Element>(name) != nullptr;
-    case Kind::Label: return root.Query<Label>(name) != nullptr;
-    case Kind::Button: return root.Query<Button>(name) != nullptr;
-    case Kind::Slider: return root.Query<Slider>(name) != nullptr;
+    case Kind::Element:
+        return root.Query<Element>(name) != nullptr;
+    case Kind::Label:
+        return root.Query<Label>(name) != nullptr;
+    case Kind::Button:
+        return root.Query<Button>(name) != nullptr;
+    case Kind::Slider:
+        return root.Query<Slider>(name) != nullptr;
     }
     return false;
 }
 
 std::vector<std::pair<std::string, Kind>> CustomizationElements() {
-    std::vector<std::pair<std::string, Kind>> out{{"backButton", Kind::Button}, {"customizationGrid", Kind::Element}};
+    std::vector<std::pair<std::string, Kind>> out{{"backButton", Kind::Button},
+                                                  {"customizationGrid", Kind::Element}};
     for (const char* k : {"head", "tail", "belt", "face", "fur"}) {
         out.emplace_back(std::string(k) + "TabButton", Kind::Button);
         out.emplace_back(std::string(k) + "Label", Kind::Label);
@@ -115,7 +120,8 @@ TEST(PagesContentTest, EveryElementTheMenusLookUpIsInItsLayout) {
 TEST(PagesContentTest, SettingsPanesAreMarkedAndRootsLetThePointerThrough) {
     const auto previous = engine::Assets::ContentRoot();
     engine::Assets::SetContentRoot(std::filesystem::path(CAVE_PAWS_SOURCE_DIR) / "content");
-    auto settings = engine::Assets::LoadNow<engine::ui::LayoutDocument>("UI/Layouts/SettingsPage.xml").Result();
+    auto settings =
+        engine::Assets::LoadNow<engine::ui::LayoutDocument>("UI/Layouts/SettingsPage.xml").Result();
     ASSERT_NE(settings, nullptr);
     EXPECT_EQ(settings->Instantiate()->QueryAll("tab-pane").size(), 4u);
     for (const char* layout : {"UI/Layouts/HomeRoot.xml", "UI/Layouts/OverlayRoot.xml"}) {

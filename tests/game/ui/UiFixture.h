@@ -27,9 +27,10 @@ public:
     UiGame() {
         engine::Assets::SetContentRoot(_root);
         engine::InstallContentAssets(_loader);
-        _registry.CreateManagers({{"Managers.GameLogicManager", engine::toolkit::ManagerSource::BareObject},
-                                  {"Managers.LocalizationManager", engine::toolkit::ManagerSource::BareObject},
-                                  {"Managers.PlayerManager", engine::toolkit::ManagerSource::BareObject}});
+        _registry.CreateManagers(
+            {{"Managers.GameLogicManager", engine::toolkit::ManagerSource::BareObject},
+             {"Managers.LocalizationManager", engine::toolkit::ManagerSource::BareObject},
+             {"Managers.PlayerManager", engine::toolkit::ManagerSource::BareObject}});
         EXPECT_TRUE(_loader.ReadSceneList());
         EXPECT_TRUE(_loader.LoadScene("Game")) << _loader.LastError();
         auto* texts = engine::toolkit::Managers::Find<Managers::LocalizationManager>();
@@ -59,8 +60,8 @@ public:
 private:
     std::filesystem::path _previous = engine::Assets::ContentRoot();
     std::filesystem::path _root = std::filesystem::path(CAVE_PAWS_SOURCE_DIR) / "content";
-    engine::toolkit::ManagerRegistry _registry{world.GetWorld(),
-                                               [](const std::string&, engine::SceneObject*) { return nullptr; }};
+    engine::toolkit::ManagerRegistry _registry{
+        world.GetWorld(), [](const std::string&, engine::SceneObject*) { return nullptr; }};
     engine::serialize::SceneLoader _loader{world.GetWorld(), engine::serialize::ContentFiles(_root)};
 };
 
