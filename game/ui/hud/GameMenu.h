@@ -15,14 +15,12 @@
 #include "engine/ui/controls/Image.h"
 #include "engine/ui/controls/Label.h"
 #include "engine/ui/controls/Slider.h"
+#include "game/gameplay/run/bonuses/BaseBonus.h"
 #include "game/ui/hud/SubtitleControllerUI.h"
 
 #include <map>
 #include <memory>
 
-namespace Managers::Bonuses {
-class BaseBonus;
-}
 namespace UI {
 class UIBaseController;
 }
@@ -33,8 +31,8 @@ class GameMenu : public engine::Component {
     ENGINE_TYPE_NAME("UI.Game.Menus.GameMenu")
 
 public:
-    // The bonus kinds that show an icon; stamina and coin bonuses never do.
-    enum class BonusType { DoubleCoin, StaminaStop, ExtraLife, JumpOnWrongBlock };
+    // Stamina and coin bonuses never get an icon.
+    using BonusType = Managers::Bonuses::BonusType;
 
     // One icon on the HUD, owned by the icons map.
     struct BonusUIElement {

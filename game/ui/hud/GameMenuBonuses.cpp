@@ -6,7 +6,6 @@
 #include "engine/ui/PictureTexture.h"
 #include "game/foundation/services/GameLogicManager.h"
 #include "game/ui/hud/GameMenu.h"
-#include "game/ui/pages/RunQueries.h"
 
 #include <cmath>
 #include <numbers>
@@ -107,7 +106,9 @@ void GameMenu::CreateBonusElement(BonusType type, BaseBonus* bonus, float durati
     image->Style().width = Length::Px(IconSize);
     image->Style().height = Length::Px(IconSize);
     image->SetScaleMode(engine::ui::ImageScaleMode::ScaleToFit);
-    if (auto picture = RunQueries::BonusIcon(bonus)) image->SetTexture(engine::ui::TextureOfPicture(picture));
+    if (bonus && bonus->icon.Resolved())
+        image->SetTexture(engine::ui::TextureOfPicture(
+            std::static_pointer_cast<const engine::TextureAsset>(bonus->icon.Resolved())));
     auto label = engine::ui::Label::Create("bonusText");
     auto& style = label->Style();
     style.fontSize = 52.0f;
