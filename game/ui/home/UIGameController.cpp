@@ -1,0 +1,23 @@
+#include "game/ui/home/UIGameController.h"
+
+#include "engine/reflect/Reflect.h"
+
+namespace UI::Game {
+
+ENGINE_REFLECT(UIGameController, "UI.Game.UIGameController", UIBaseController) {}
+
+void UIGameController::EnableStep() {
+    UIBaseController::EnableStep();
+    EnterState("Cave");
+}
+
+void UIGameController::DisableStep() {
+    UIBaseController::DisableStep();
+    EnterState("Cave");
+}
+
+void UIGameController::NavigateBack() {
+    EnterState("Cave");
+}
+
+} // namespace UI::Game
