@@ -1,19 +1,29 @@
 #include "game/ui/pages/RunQueries.h"
 
+#include "game/gameplay/run/GameController.h"
+
 namespace UI {
 
-// The run controller and its coin purse are not in this build yet: every scene answers as one
-// without them. These bodies are the only place that will ask them.
+namespace {
+Healpers::Game::GameController* Controller() {
+    return Healpers::Game::GameController::Get();
+}
+} // namespace
+
 std::optional<bool> RunQueries::IsGameStarted() {
+    if (auto* controller = Controller()) return controller->IsGameStarted();
     return std::nullopt;
 }
 
 std::optional<int> RunQueries::TemporaryCoins() {
+    if (auto* controller = Controller()) return controller->GetTemporaryCoins();
     return std::nullopt;
 }
 
 std::optional<int> RunQueries::PermanentCoins() {
-    return std::nullopt;
+    auto* controller = Controller();
+    if (!controller || !controller->playerCoinComponent) return std::nullopt;
+    return controller->playerCoinComponent->GetCoins();
 }
 
 } // namespace UI
