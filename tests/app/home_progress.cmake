@@ -6,8 +6,26 @@
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 
-# Two copies of the content: the Game scene with a cat, and one that also goes shopping at start.
+# Two copies of the content: the Game scene with a cat that wears its parts (in place of the
+# scene's own cat of that name in the cave view), and one that also goes shopping at start.
 file(READ ${CONTENT}/scenes/Game.json scene)
+string(JSON roots LENGTH "${scene}" objects)
+math(EXPR last "${roots} - 1")
+foreach(root RANGE ${last})
+  string(JSON rootName GET "${scene}" objects ${root} name)
+  if(NOT rootName STREQUAL "CaveView")
+    continue()
+  endif()
+  string(JSON children LENGTH "${scene}" objects ${root} children)
+  math(EXPR child "${children} - 1")
+  while(child GREATER_EQUAL 0)
+    string(JSON childName GET "${scene}" objects ${root} children ${child} name)
+    if(childName STREQUAL "Cat")
+      string(JSON scene REMOVE "${scene}" objects ${root} children ${child})
+    endif()
+    math(EXPR child "${child} - 1")
+  endwhile()
+endforeach()
 file(READ ${HOME_FRAGMENTS}/Cat.json cat)
 file(READ ${HOME_FRAGMENTS}/Shopping.json shopping)
 string(JSON count LENGTH "${scene}" objects)
