@@ -17,6 +17,7 @@ ENGINE_REFLECT(ModelMaterialSwap, "Engine.Render.ModelMaterialSwap") {
 ENGINE_REFLECT(ModelInstance, "Engine.Render.ModelInstance", Component) {
     type.Field("model", &ModelInstance::model);
     type.Field("materials", &ModelInstance::materials);
+    type.Field("node", &ModelInstance::node);
 }
 
 namespace {
@@ -100,7 +101,17 @@ void ModelInstance::CreationStep() {
         if (model) Log::Error("ModelInstance: the model '" + model.Address() + "' is not loaded", this);
         return;
     }
-    Build(*model.Get(), Owner(), materials);
+    if (node.empty()) {
+        Build(*model.Get(), Owner(), materials);
+        return;
+    }
+    const std::vector<ModelNode>& nodes = model.Get()->Data().nodes;
+    for (std::size_t index = 0; index < nodes.size(); ++index) {
+        if (nodes[index].name != node) continue;
+        Builder(*model.Get(), materials).Node(static_cast<int>(index), Owner());
+        return;
+    }
+    Log::Error("ModelInstance: the model '" + model.Address() + "' has no node '" + node + "'", this);
 }
 
 } // namespace engine::render

@@ -4,7 +4,8 @@
 // the node has a mesh (a BlendShapeRenderer where the mesh has blend shapes, its weights set from
 // the file). Renderers share the model's materials; `materials` replaces some of them by name
 // with material files, and a renderer is drawn outlined when one of its materials has an outline.
-// Content:
+// `node` builds one node of the model and what lies below it instead (one level of a decoration
+// out of a file that holds all of them). Content:
 //     {"$type": "Engine.Render.ModelInstance", "model": {"$asset": "Models/Cat.glb"},
 //      "materials": [{"name": "Fur", "material": {"$asset": "Materials/Ginger.json"}}]}
 // The objects belong to the owner's hierarchy from then on (found, changed, destroyed like any
@@ -34,6 +35,8 @@ public:
     AssetRef<ModelAsset> model;
     // Materials used in place of the model's own (editor-set).
     std::vector<ModelMaterialSwap> materials;
+    // The name of the one node to build with its children; empty builds the whole model (editor-set).
+    std::string node;
 
     // Builds the model's nodes below `parent` (roots in file order) with these materials in place
     // of the model's (by name); returns the objects made for the model's roots.

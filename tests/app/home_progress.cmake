@@ -1,19 +1,40 @@
 # The cave home across a restart: a first start buys and wears a head part, a face part and a
-# fur, buys, places and upgrades a bed and places a lamp; a second start on the same data folder
+# fur, buys, places and upgrades a bed and places a fish bowl; a second start on the same data folder
 # wears the parts, colours the fur and places the decorations at their levels; the progress file
 # decrypts to the parts' keys and the decorations' record. Under a display a third start writes a
 # screenshot of the dressed cat in its cave home.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 
-# Two copies of the content: the Game scene with a cat, and one that also goes shopping at start.
+# Two copies of the content: the Game scene with a cat that wears its parts (in place of the
+# scene's own cat of that name in the cave view), and one that also goes shopping at start.
 file(READ ${CONTENT}/scenes/Game.json scene)
+string(JSON roots LENGTH "${scene}" objects)
+math(EXPR last "${roots} - 1")
+foreach(root RANGE ${last})
+  string(JSON rootName GET "${scene}" objects ${root} name)
+  if(NOT rootName STREQUAL "CaveView")
+    continue()
+  endif()
+  string(JSON children LENGTH "${scene}" objects ${root} children)
+  math(EXPR child "${children} - 1")
+  while(child GREATER_EQUAL 0)
+    string(JSON childName GET "${scene}" objects ${root} children ${child} name)
+    if(childName STREQUAL "Cat")
+      string(JSON scene REMOVE "${scene}" objects ${root} children ${child})
+    endif()
+    math(EXPR child "${child} - 1")
+  endwhile()
+endforeach()
 file(READ ${HOME_FRAGMENTS}/Cat.json cat)
 file(READ ${HOME_FRAGMENTS}/Shopping.json shopping)
+file(READ ${HOME_FRAGMENTS}/Camera.json camera)
 string(JSON count LENGTH "${scene}" objects)
 string(JSON withCat SET "${scene}" objects ${count} "${cat}")
 math(EXPR next "${count} + 1")
 string(JSON withShopping SET "${withCat}" objects ${next} "${shopping}")
+# The screenshot's camera frames the cat with the bed and the fish bowl behind it.
+string(JSON withCat SET "${withCat}" objects ${next} "${camera}")
 foreach(variant shopping cat)
   file(COPY ${CONTENT}/ DESTINATION ${WORK}/content-${variant})
 endforeach()
@@ -48,7 +69,7 @@ expect_lines("${second}"
   "[Info] [CustomizationComponent] Face_Sunglasses shown"
   "[Info] [CustomizationComponent] Fur Tabby applied"
   "[Info] [DecorationController] Decoration placed: Bed (Level 2)"
-  "[Info] [DecorationController] Decoration placed: Lamp (Level 1)"
+  "[Info] [DecorationController] Decoration placed: FishBowl (Level 1)"
   "[Info] [DecorationController] Restored 2 placed decorations")
 # Start-up writes some progress lines at error level; none may come from the home or be a failure.
 foreach(log "${first}" "${second}")
@@ -80,7 +101,7 @@ expect_member(Bed PlayerDecorationsData purchasedDecorations 0 name)
 expect_member(2 PlayerDecorationsData purchasedDecorations 0 level)
 expect_member(ON PlayerDecorationsData purchasedDecorations 0 isPlaced)
 expect_member(3 PlayerDecorationsData purchasedDecorations 0 MaxLevel)
-expect_member(Lamp PlayerDecorationsData purchasedDecorations 1 name)
+expect_member(FishBowl PlayerDecorationsData purchasedDecorations 1 name)
 
 if(NOT DEFINED ENV{DISPLAY})
   message(STATUS "no display: no screenshot")

@@ -128,6 +128,27 @@ TEST_F(ModelAssetTest, AnObjectNamingAModelGetsItsHierarchyRenderersAndSharedMat
     EXPECT_EQ(model->FindMaterial("White")->MainColor(), engine::Color::White);
 }
 
+TEST_F(ModelAssetTest, AnObjectNamingOneNodeGetsThatNodeAndItsChildrenOnly) {
+    ASSERT_TRUE(loader.LoadSceneText(R"({"objects": [
+        {"name": "Head", "components": [{"$type": "Engine.Render.ModelInstance",
+                                         "model": {"$asset": "Models/Cat.glb"}, "node": "Head"}]},
+        {"name": "None", "components": [{"$type": "Engine.Render.ModelInstance",
+                                         "model": {"$asset": "Models/Cat.glb"}, "node": "Wing"}]}]})",
+                                     "s.json", "Parts", 1))
+        << loader.LastError();
+    SceneObject& head = Root("Head");
+    ASSERT_EQ(head.Children().size(), 1u);
+    SceneObject* built = Below(head, {"Head"});
+    ASSERT_NE(built, nullptr);
+    EXPECT_FLOAT_EQ(built->GetTransform().LocalPosition().x, -0.25f) << "the node's own local pose";
+    EXPECT_NE(Below(head, {"Head", "HeadAttach"}), nullptr);
+    ASSERT_NE(Below(head, {"Head", "Sparkle"}), nullptr);
+    EXPECT_NE(Below(head, {"Head", "Sparkle"})->Get<ModelRenderer>(), nullptr);
+    EXPECT_TRUE(Root("None").Children().empty());
+    EXPECT_TRUE(world.Logs().Contains(LogLevel::Error,
+                                      "ModelInstance: the model 'Models/Cat.glb' has no node 'Wing'"));
+}
+
 TEST_F(ModelAssetTest, AMeshHolderNamesOneMeshOfAModel) {
     auto model = Assets::LoadNow<ModelAsset>("Models/Cat.glb").Result();
     struct Case {

@@ -11,6 +11,7 @@
 #include "game/gameplay/home/customization/CustomizationController.h"
 
 #include <algorithm>
+#include <string_view>
 
 namespace Entities::Player::Components {
 
@@ -43,13 +44,32 @@ std::shared_ptr<const engine::render::Texture> TextureOf(const engine::AssetRef<
         std::shared_ptr<const engine::TextureAsset>(ref.Resolved(), ref.Get()));
 }
 
-void PaintFur(engine::render::ModelRenderer* fur, const engine::Color& color,
+// The cat's fur material is shared by every piece drawn with it (body, head, legs, tail): the fur
+// renderer's own copy is painted and handed to all of them, so the head changes with the body.
+void PaintFur(engine::SceneObject& cat, engine::render::ModelRenderer* fur, const engine::Color& color,
               const engine::AssetRef<engine::TextureAsset>& texture) {
     if (!fur) return;
+    const std::shared_ptr<engine::render::Material> before = fur->SharedMaterial();
     engine::render::Material* material = fur->GetMaterial();
     if (!material) return;
     material->SetColor(ColorPropertyId(), color);
     material->SetMainTexture(TextureOf(texture));
+    const std::shared_ptr<engine::render::Material> painted = fur->SharedMaterial();
+    if (painted == before) return;
+    for (engine::render::ModelRenderer* renderer : cat.FindAllInChildren<engine::render::ModelRenderer>(true))
+        for (int i = 0; i < renderer->MaterialCount(); ++i)
+            if (renderer->SharedMaterialAt(i) == before) renderer->SetSharedMaterialAt(i, painted);
+}
+
+// The object of that name on or below the cat: the generated cat's attachment points and body come
+// from its model when the cat is built, so content cannot reference them.
+engine::SceneObject* FindNamed(const engine::SceneObject& cat, std::string_view name) {
+    engine::SceneObject* found = nullptr;
+    cat.Walk(true, [&](const engine::SceneObject& object) {
+        if (object.Name() == name) found = const_cast<engine::SceneObject*>(&object);
+        return found == nullptr;
+    });
+    return found;
 }
 
 // The part's materials by index on the copy's renderers, then its colour unless it keeps the
@@ -92,14 +112,26 @@ void CustomizationComponent::DisableStep() {
 
 void CustomizationComponent::OnInitialized() {
     _attachmentPoints.clear();
-    const std::pair<PartType, const engine::Ref<engine::SceneObject>*> points[] = {
-        {PartType::Head, &headAttachmentPoint},
-        {PartType::Tail, &tailAttachmentPoint},
-        {PartType::Belt, &beltAttachmentPoint},
-        {PartType::Face, &faceAttachmentPoint},
+    struct Point {
+        PartType type;
+        engine::Ref<engine::SceneObject>* point;
+        const char* node; // the model's node used when no point is set
     };
-    for (const auto& [type, point] : points)
-        if (*point) _attachmentPoints[type] = *point;
+    const Point points[] = {
+        {PartType::Head, &headAttachmentPoint, "HeadAttach"},
+        {PartType::Tail, &tailAttachmentPoint, "TailAttach"},
+        {PartType::Belt, &beltAttachmentPoint, "BeltAttach"},
+        {PartType::Face, &faceAttachmentPoint, "FaceAttach"},
+    };
+    for (const Point& p : points) {
+        if (!*p.point)
+            if (engine::SceneObject* node = FindNamed(Owner(), p.node)) *p.point = *node;
+        if (*p.point) _attachmentPoints[p.type] = *p.point;
+    }
+    if (!furSkinnedMeshRenderer)
+        if (engine::SceneObject* body = FindNamed(Owner(), "Body"))
+            if (auto* renderer = body->Get<engine::render::ModelRenderer>())
+                furSkinnedMeshRenderer = *renderer;
     for (auto& [type, shown] : _shownParts)
         if (engine::SceneObject* model = shown.Get()) GetWorld().Destroy(*model);
     _shownParts.clear();
@@ -115,7 +147,7 @@ void CustomizationComponent::ApplyPart(const CustomizationData& data) {
     const std::shared_ptr<CustomizationPart> part = controller->GetPartByName(data.partType, data.objectName);
     if (part->IsEmpty()) return;
     if (data.partType == PartType::Fur) {
-        PaintFur(furSkinnedMeshRenderer.Get(), part->colorOverride, part->textureOverride);
+        PaintFur(Owner(), furSkinnedMeshRenderer.Get(), part->colorOverride, part->textureOverride);
         _shownParts[PartType::Fur] = {};
         engine::Log::Info(engine::text::Format("[CustomizationComponent] Fur {0} applied", data.objectName),
                           this);
@@ -151,7 +183,7 @@ void CustomizationComponent::RemovePart(const CustomizationData& data) {
     if (data.partType == PartType::Fur) {
         CustomizationController* controller = Controller();
         if (!controller) return;
-        PaintFur(furSkinnedMeshRenderer.Get(), controller->defaultColor, controller->defaultTexture);
+        PaintFur(Owner(), furSkinnedMeshRenderer.Get(), controller->defaultColor, controller->defaultTexture);
     } else if (engine::SceneObject* model = shown->second.Get()) {
         GetWorld().Destroy(*model);
     }

@@ -26,12 +26,14 @@ public:
     using CustomizationData = Objects::Customizations::CustomizationData;
     using PartType = Objects::Customizations::PartType;
 
-    // Where the models of each kind go (editor-set).
+    // Where the models of each kind go (editor-set); one left unset is the node of the cat's model
+    // named HeadAttach, TailAttach, BeltAttach or FaceAttach, looked up at initialisation.
     engine::Ref<engine::SceneObject> headAttachmentPoint;
     engine::Ref<engine::SceneObject> tailAttachmentPoint;
     engine::Ref<engine::SceneObject> beltAttachmentPoint;
     engine::Ref<engine::SceneObject> faceAttachmentPoint;
-    // The renderer of the cat's fur (editor-set).
+    // The renderer of the cat's fur (editor-set); unset, the renderer of the model's "Body" node.
+    // Every renderer of the cat sharing its fur material takes the fur too.
     engine::Ref<engine::render::ModelRenderer> furSkinnedMeshRenderer;
 
     // Shows the worn record's part: the fur's colour and texture, or a copy of the part's model

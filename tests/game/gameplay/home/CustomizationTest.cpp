@@ -70,9 +70,13 @@ Part(PartType type, const std::string& name, Color color = Color::White,
 // One run of the game with a catalogue, the controller and a cat wearing what is stored.
 class Home {
 public:
-    explicit Home(const std::filesystem::path& data, bool withController = true) : session(data) {
+    explicit Home(const std::filesystem::path& data, bool withController = true, bool catFromModel = false)
+        : session(data) {
         if (withController) StartController();
-        StartCat();
+        if (catFromModel)
+            StartModelCat();
+        else
+            StartCat();
     }
 
     void StartController() {
@@ -98,6 +102,32 @@ public:
         furRenderer = &fur.Attach<ModelRenderer>();
         furRenderer->materialDescriptions.resize(1);
         wear->furSkinnedMeshRenderer = furRenderer;
+        root.SetActive(true);
+    }
+
+    // A cat as its model builds it, with nothing referenced: the points are nodes named as the
+    // model names them, the head draws with the body's fur material and the eye with its own.
+    void StartModelCat() {
+        engine::SceneObject& root = session.Prepared("Cat");
+        root.Attach<Shared::Components::UniqueID>().id = "cat";
+        cat = &root.Attach<Entities::Player::PlayerController>();
+        wear = &root.Attach<CustomizationComponent>();
+        auto drawn = [&](engine::SceneObject& parent, const char* name) -> ModelRenderer& {
+            engine::SceneObject& piece = Child(parent, name);
+            piece.Attach<engine::render::MeshHolder>().primitive = "Sphere";
+            auto& renderer = piece.Attach<ModelRenderer>();
+            renderer.materialDescriptions.resize(1);
+            return renderer;
+        };
+        engine::SceneObject& model = Child(root, "Model");
+        furRenderer = &drawn(model, "Body");
+        headRenderer = &drawn(furRenderer->Owner(), "Head");
+        headRenderer->SetSharedMaterials(furRenderer->SharedMaterials());
+        eyeRenderer = &drawn(headRenderer->Owner(), "Eye");
+        Child(headRenderer->Owner(), "HeadAttach");
+        Child(headRenderer->Owner(), "FaceAttach");
+        Child(furRenderer->Owner(), "BeltAttach");
+        Child(furRenderer->Owner(), "TailAttach");
         root.SetActive(true);
     }
 
@@ -138,6 +168,8 @@ public:
         return session.Saves().GetData<CustomizationData>(SaveFileType::Progress, key.SaveKey());
     }
     Color FurColor() { return furRenderer->GetMaterial()->MainColor(); }
+    ModelRenderer* headRenderer = nullptr;
+    ModelRenderer* eyeRenderer = nullptr;
     std::shared_ptr<const engine::render::Texture> FurTexture() {
         return furRenderer->GetMaterial()->MainTexture();
     }
@@ -295,6 +327,39 @@ TEST(CustomizationComponentTest, TheFurTakesEveryColourEvenWhiteAndGoesBackToThe
     EXPECT_EQ(home.FurColor(), Bare);
     EXPECT_EQ(pixel(), 1);
     EXPECT_FALSE(home.wear->IsShown(PartType::Fur));
+}
+
+TEST(CustomizationComponentTest, ACatBuiltFromItsModelIsDressedAtItsNamedNodesAndAllItsFurChanges) {
+    home_test::DataFolder data;
+    Home home(data.Path(), true, true);
+    struct Case {
+        PartType type;
+        const char* part;
+        const char* node;
+        const char* shown;
+    };
+    const Case cases[] = {{PartType::Head, "TopHat", "HeadAttach", "Head_TopHatAsset"},
+                          {PartType::Tail, "Bow", "TailAttach", "Tail_BowAsset"},
+                          {PartType::Belt, "Bell", "BeltAttach", "Belt_BellAsset"},
+                          {PartType::Face, "Glasses", "FaceAttach", "Face_GlassesAsset"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.part);
+        home.BuyAndWear(c.type, c.part);
+        ASSERT_NE(home.Point(c.type), nullptr);
+        EXPECT_EQ(home.Point(c.type)->Name(), c.node);
+        EXPECT_THAT(Worn(home.Point(c.type)), ElementsAre(c.shown));
+    }
+
+    const Color eye = home.eyeRenderer->SharedMaterial()->MainColor();
+    auto head = [&] { return home.headRenderer->SharedMaterial()->MainColor(); };
+    home.BuyAndWear(PartType::Fur, "Ginger");
+    EXPECT_EQ(home.FurColor(), Ginger);
+    EXPECT_EQ(head(), Ginger) << "the head shares the body's fur";
+    home.BuyAndWear(PartType::Fur, "Snow");
+    EXPECT_EQ(head(), Color::White);
+    home.controller->Unequip(*home.controller->GetEquippedPartsByType(PartType::Fur));
+    EXPECT_EQ(head(), Bare);
+    EXPECT_EQ(home.eyeRenderer->SharedMaterial()->MainColor(), eye) << "other materials are left alone";
 }
 
 TEST(CustomizationComponentTest, AModelKeepsItsColoursUnderWhiteAndTakesMaterialsByIndexAndAnyOtherColour) {

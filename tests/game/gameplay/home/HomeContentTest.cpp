@@ -1,5 +1,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/assets/ContentAssets.h"
+#include "engine/render/MeshHolder.h"
+#include "engine/render/ModelAsset.h"
 #include "engine/serialize/SceneLoader.h"
 #include "engine/testing/TestWorld.h"
 #include "game/gameplay/home/customization/CustomizationController.h"
@@ -7,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -43,7 +46,16 @@ private:
     engine::serialize::SceneLoader _loader{world.GetWorld(), engine::serialize::ContentFiles(_root)};
 };
 
-TEST(HomeContentTest, EveryKindOffersFourPartsOrMoreThatCanBeBoughtAndShown) {
+// The names of the models the art has for a kind of part.
+std::set<std::string> ModelsOfKind(const std::string& kind) {
+    std::set<std::string> names;
+    const auto folder = std::filesystem::path(CAVE_PAWS_SOURCE_DIR) / "content/assets/Models/Parts" / kind;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        if (entry.path().extension() == ".glb") names.insert(entry.path().stem().string());
+    return names;
+}
+
+TEST(HomeContentTest, EveryPartTheArtHasIsOfferedWithItsModelPreviewAndFurTexture) {
     CommittedGame game;
     const auto* controller = CustomizationController::Get();
     ASSERT_NE(controller, nullptr);
@@ -53,7 +65,7 @@ TEST(HomeContentTest, EveryKindOffersFourPartsOrMoreThatCanBeBoughtAndShown) {
     for (PartType type : AllPartTypes) {
         SCOPED_TRACE(PartTypeName(type));
         const auto parts = controller->GetPartsByType(type);
-        EXPECT_GE(parts.size(), 4u);
+        const std::string kind = PartTypeName(type);
         std::set<std::string> names;
         for (const auto* part : parts) {
             SCOPED_TRACE(part->data.objectName);
@@ -62,19 +74,34 @@ TEST(HomeContentTest, EveryKindOffersFourPartsOrMoreThatCanBeBoughtAndShown) {
             // At 0 the coin purse refuses the payment and the part could never be bought.
             EXPECT_GE(part->data.GetPrice(), 1);
             EXPECT_NE(part->preview.Get(), nullptr);
+            EXPECT_EQ(part->preview.Address(),
+                      "Textures/Shop/Parts/" + kind + "/" + part->data.objectName + ".png");
             if (type == PartType::Fur) {
                 EXPECT_NE(part->textureOverride.Get(), nullptr) << "applying a fur always sets the texture";
                 EXPECT_TRUE(part->materials.empty());
+                // Colour furs tint the default fur; patterned ones carry their own colours.
+                const bool patterned = part->colorOverride == engine::Color::White;
+                EXPECT_EQ(part->textureOverride.Address(),
+                          "Textures/Fur/" + (patterned ? part->data.objectName : std::string("Default")) +
+                              ".png");
             } else {
-                EXPECT_NE(part->partTemplate.Get(), nullptr);
+                ASSERT_NE(part->partTemplate.Get(), nullptr);
                 EXPECT_EQ(part->colorOverride, engine::Color::White) << "models keep their own colours";
+                const auto& shown = part->partTemplate->Json()["components"][0];
+                EXPECT_EQ(shown.value("$type", ""), "Engine.Render.ModelInstance");
+                EXPECT_EQ(shown["model"].value("$asset", ""),
+                          "Models/Parts/" + kind + "/" + part->data.objectName + ".glb");
             }
         }
+        if (type == PartType::Fur)
+            EXPECT_GE(names.size(), 4u);
+        else
+            EXPECT_EQ(names, ModelsOfKind(kind)) << "one part per model, named as the model";
     }
     EXPECT_EQ(game.world.Logs().Count(LogLevel::Error), 0u);
 }
 
-TEST(HomeContentTest, EveryDecorationHasThreeLevelsAPriceAndAShopPicturePerLevel) {
+TEST(HomeContentTest, EveryDecorationHasThreeLevelsAPriceAndAShopPicturePerLevelAndStandsAtItsSlot) {
     CommittedGame game;
     const auto* controller = DecorationController::Get();
     ASSERT_NE(controller, nullptr);
@@ -97,6 +124,36 @@ TEST(HomeContentTest, EveryDecorationHasThreeLevelsAPriceAndAShopPicturePerLevel
             handle.Release();
         }
     }
+
+    // Each stands at the cave home's slot of its name; a placed copy at the highest level shows
+    // the model's three level pieces, as the level rule asks.
+    auto cave = engine::Assets::LoadNow<engine::render::ModelAsset>("Models/CaveHome.glb");
+    ASSERT_NE(cave.Result(), nullptr);
+    const auto& nodes = cave.Result()->Data().nodes;
+    auto* placing = DecorationController::Get();
+    for (const auto* decoration : decorations) {
+        SCOPED_TRACE(decoration->DecorationName());
+        const auto slot = std::find_if(nodes.begin(), nodes.end(), [&](const auto& node) {
+            return node.name == "Slot_" + decoration->DecorationName();
+        });
+        ASSERT_NE(slot, nodes.end());
+        engine::Vector3 at = slot->position;
+        for (int parent = slot->parent; parent >= 0; parent = nodes[static_cast<std::size_t>(parent)].parent)
+            at += nodes[static_cast<std::size_t>(parent)].position;
+        EXPECT_EQ(decoration->SavedPosition(), at);
+
+        placing->PlaceDecorationInScene(
+            DecorationController::DecorationData(decoration->DecorationName(), 3, 3, 1, true, true));
+        const auto* placed = placing->SceneDecorations().back().Get();
+        ASSERT_NE(placed, nullptr);
+        for (const auto& level : placed->levelObjects) {
+            ASSERT_TRUE(level);
+            EXPECT_TRUE(level->ActiveInTree());
+            const auto* holder = level->FindInChildren<engine::render::MeshHolder>();
+            EXPECT_TRUE(holder && holder->HasMesh()) << level->Name();
+        }
+    }
+    cave.Release();
     EXPECT_EQ(game.world.Logs().Count(LogLevel::Error), 0u);
 }
 
