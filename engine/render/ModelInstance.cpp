@@ -14,9 +14,15 @@ ENGINE_REFLECT(ModelMaterialSwap, "Engine.Render.ModelMaterialSwap") {
     type.Field("material", &ModelMaterialSwap::material);
 }
 
+ENGINE_REFLECT(ModelAnchor, "Engine.Render.ModelAnchor") {
+    type.Field("node", &ModelAnchor::node);
+    type.Field("object", &ModelAnchor::object);
+}
+
 ENGINE_REFLECT(ModelInstance, "Engine.Render.ModelInstance", Component) {
     type.Field("model", &ModelInstance::model);
     type.Field("materials", &ModelInstance::materials);
+    type.Field("anchors", &ModelInstance::anchors);
 }
 
 namespace {
@@ -100,7 +106,25 @@ void ModelInstance::CreationStep() {
         if (model) Log::Error("ModelInstance: the model '" + model.Address() + "' is not loaded", this);
         return;
     }
-    Build(*model.Get(), Owner(), materials);
+    const std::vector<SceneObject*> roots = Build(*model.Get(), Owner(), materials);
+    for (const ModelAnchor& anchor : anchors) {
+        SceneObject* object = anchor.object.Get();
+        if (!object) continue;
+        SceneObject* node = nullptr;
+        for (SceneObject* root : roots) {
+            root->Walk(true, [&](const SceneObject& o) {
+                if (o.Name() == anchor.node) node = const_cast<SceneObject*>(&o);
+                return node == nullptr;
+            });
+            if (node) break;
+        }
+        if (!node) {
+            Log::Error("ModelInstance: the model '" + model.Address() + "' has no node '" + anchor.node + "'",
+                       this);
+            continue;
+        }
+        object->SetParent(node, false);
+    }
 }
 
 } // namespace engine::render
