@@ -35,8 +35,8 @@ struct ModelMaterialSwap {
 // An object of the content moved under a node of the model once it is built (editor-set); it
 // keeps its local pose, so an object at zero sits on the node.
 struct ModelAnchor {
-    std::string node;         // the node's name (the first of that name, depth first)
-    Ref<SceneObject> object;  // what goes under it
+    std::string node;        // the node's name (the first of that name, depth first)
+    Ref<SceneObject> object; // what goes under it
 };
 
 class ModelInstance : public Component {
