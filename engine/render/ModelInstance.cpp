@@ -14,10 +14,16 @@ ENGINE_REFLECT(ModelMaterialSwap, "Engine.Render.ModelMaterialSwap") {
     type.Field("material", &ModelMaterialSwap::material);
 }
 
+ENGINE_REFLECT(ModelAnchor, "Engine.Render.ModelAnchor") {
+    type.Field("node", &ModelAnchor::node);
+    type.Field("object", &ModelAnchor::object);
+}
+
 ENGINE_REFLECT(ModelInstance, "Engine.Render.ModelInstance", Component) {
     type.Field("model", &ModelInstance::model);
     type.Field("materials", &ModelInstance::materials);
     type.Field("node", &ModelInstance::node);
+    type.Field("anchors", &ModelInstance::anchors);
 }
 
 namespace {
@@ -101,17 +107,37 @@ void ModelInstance::CreationStep() {
         if (model) Log::Error("ModelInstance: the model '" + model.Address() + "' is not loaded", this);
         return;
     }
+    std::vector<SceneObject*> roots;
     if (node.empty()) {
-        Build(*model.Get(), Owner(), materials);
-        return;
+        roots = Build(*model.Get(), Owner(), materials);
+    } else {
+        const std::vector<ModelNode>& nodes = model.Get()->Data().nodes;
+        for (std::size_t index = 0; index < nodes.size() && roots.empty(); ++index)
+            if (nodes[index].name == node)
+                roots.push_back(&Builder(*model.Get(), materials).Node(static_cast<int>(index), Owner()));
+        if (roots.empty()) {
+            Log::Error("ModelInstance: the model '" + model.Address() + "' has no node '" + node + "'", this);
+            return;
+        }
     }
-    const std::vector<ModelNode>& nodes = model.Get()->Data().nodes;
-    for (std::size_t index = 0; index < nodes.size(); ++index) {
-        if (nodes[index].name != node) continue;
-        Builder(*model.Get(), materials).Node(static_cast<int>(index), Owner());
-        return;
+    for (const ModelAnchor& anchor : anchors) {
+        SceneObject* object = anchor.object.Get();
+        if (!object) continue;
+        SceneObject* target = nullptr;
+        for (SceneObject* root : roots) {
+            root->Walk(true, [&](const SceneObject& o) {
+                if (o.Name() == anchor.node) target = const_cast<SceneObject*>(&o);
+                return target == nullptr;
+            });
+            if (target) break;
+        }
+        if (!target) {
+            Log::Error("ModelInstance: the model '" + model.Address() + "' has no node '" + anchor.node + "'",
+                       this);
+            continue;
+        }
+        object->SetParent(target, false);
     }
-    Log::Error("ModelInstance: the model '" + model.Address() + "' has no node '" + node + "'", this);
 }
 
 } // namespace engine::render

@@ -9,9 +9,14 @@
 //     {"$type": "Engine.Render.ModelInstance", "model": {"$asset": "Models/Cat.glb"},
 //      "materials": [{"name": "Fur", "material": {"$asset": "Materials/Ginger.json"}}]}
 // The objects belong to the owner's hierarchy from then on (found, changed, destroyed like any
-// others). Main thread; builds once, in the creation step.
+// others). `anchors` moves objects of the content under named nodes once they are built, so a
+// scene can point at a place on the model (a hat's attachment point) before the model exists:
+//     "anchors": [{"node": "HeadAttach", "object": {"$ref": "headAttach"}}]
+// Main thread; builds once, in the creation step.
 
 #include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/core/SceneObject.h"
 #include "engine/reflect/AssetRef.h"
 #include "engine/render/MaterialAsset.h"
 #include "engine/render/ModelAsset.h"
@@ -28,6 +33,13 @@ struct ModelMaterialSwap {
     AssetRef<MaterialAsset> material; // what renderers use in its place
 };
 
+// An object of the content moved under a node of the model once it is built (editor-set); it
+// keeps its local pose, so an object at zero sits on the node.
+struct ModelAnchor {
+    std::string node;        // the node's name (the first of that name, depth first)
+    Ref<SceneObject> object; // what goes under it
+};
+
 class ModelInstance : public Component {
     ENGINE_TYPE_NAME("Engine.Render.ModelInstance")
 public:
@@ -37,6 +49,8 @@ public:
     std::vector<ModelMaterialSwap> materials;
     // The name of the one node to build with its children; empty builds the whole model (editor-set).
     std::string node;
+    // Objects moved under named nodes after the build (editor-set).
+    std::vector<ModelAnchor> anchors;
 
     // Builds the model's nodes below `parent` (roots in file order) with these materials in place
     // of the model's (by name); returns the objects made for the model's roots.

@@ -149,6 +149,26 @@ TEST_F(ModelAssetTest, AnObjectNamingOneNodeGetsThatNodeAndItsChildrenOnly) {
                                       "ModelInstance: the model 'Models/Cat.glb' has no node 'Wing'"));
 }
 
+TEST_F(ModelAssetTest, AnchorsMoveContentObjectsUnderNamedNodesAndAMissingNodeIsOneErrorLine) {
+    ASSERT_TRUE(loader.LoadSceneText(R"({"objects": [
+        {"name": "Cat", "components": [{"$type": "Engine.Render.ModelInstance", "model": {"$asset": "Models/Cat.glb"},
+            "anchors": [{"node": "HeadAttach", "object": {"$ref": "hat"}},
+                        {"node": "Whiskers", "object": {"$ref": "lost"}}]}],
+         "children": [{"id": "hat", "name": "Hat", "position": [0, 0.1, 0]}, {"id": "lost", "name": "Lost"}]}]})",
+                                     "s.json", "Cats", 1))
+        << loader.LastError();
+    SceneObject& cat = Root("Cat");
+    SceneObject* hat = Below(cat, {"Model", "Head", "HeadAttach", "Hat"});
+    ASSERT_NE(hat, nullptr);
+    EXPECT_EQ(cat.FindChild("Hat"), nullptr);
+    EXPECT_FLOAT_EQ(hat->GetTransform().LocalPosition().y, 0.1f);
+    // The object without its node stays where the content put it.
+    EXPECT_NE(cat.FindChild("Lost"), nullptr);
+    EXPECT_EQ(world.Logs().Count(LogLevel::Error), 1u);
+    EXPECT_TRUE(world.Logs().Contains(LogLevel::Error,
+                                      "ModelInstance: the model 'Models/Cat.glb' has no node 'Whiskers'"));
+}
+
 TEST_F(ModelAssetTest, AMeshHolderNamesOneMeshOfAModel) {
     auto model = Assets::LoadNow<ModelAsset>("Models/Cat.glb").Result();
     struct Case {

@@ -4,6 +4,7 @@
 #include "engine/serialize/SceneLoader.h"
 #include "engine/testing/TestWorld.h"
 #include "game/foundation/persistence/VolumeProfileManager.h"
+#include "tests/game/GameSceneManagers.h"
 
 #include <gtest/gtest.h>
 
@@ -35,12 +36,15 @@ TEST(GameSceneContentTest, ItsStartCallsAnOperationByEnumeratorNameAndOneWithIts
                                               engine::serialize::ContentFiles(content.root));
         engine::InstallContentAssets(loader);
         ASSERT_TRUE(loader.ReadSceneList());
+        const GameTests::GameSceneManagers managers(world.GetWorld(), loader);
         ASSERT_TRUE(loader.LoadScene("Game")) << loader.LastError();
         auto* looks = world->FindFirst<VolumeProfileManager>();
         ASSERT_NE(looks, nullptr);
         EXPECT_FALSE(looks->IsProfileActive(VolumeProfileType::Profile1)) << "every flag starts off";
 
-        world.StepFrames(2);
+        // Two frames run the start receivers; the cat's sound loads finish within four (a world
+        // shut down with them pending leaks their tasks).
+        world.StepFrames(4);
 
         EXPECT_TRUE(looks->IsProfileActive(VolumeProfileType::Profile1))
             << "SetActiveProfile(\"Profile1\", true)";

@@ -6,11 +6,13 @@
 #include "engine/testing/TestWorld.h"
 #include "game/gameplay/home/customization/CustomizationController.h"
 #include "game/gameplay/home/decorations/DecorationController.h"
+#include "tests/game/GameSceneManagers.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -30,7 +32,11 @@ public:
         engine::Assets::SetContentRoot(_root);
         engine::InstallContentAssets(_loader);
         EXPECT_TRUE(_loader.ReadSceneList());
+        _managers.emplace(world.GetWorld(), _loader);
         EXPECT_TRUE(_loader.LoadScene("Game")) << _loader.LastError();
+        // The cat's sound loads finish in the first frames, as in the game; a world shut down with
+        // them pending leaks their tasks.
+        world.StepFrames(4);
     }
     ~CommittedGame() {
         world->Shutdown();
@@ -44,6 +50,7 @@ private:
     std::filesystem::path _previous = engine::Assets::ContentRoot();
     std::filesystem::path _root = std::filesystem::path(CAVE_PAWS_SOURCE_DIR) / "content";
     engine::serialize::SceneLoader _loader{world.GetWorld(), engine::serialize::ContentFiles(_root)};
+    std::optional<GameTests::GameSceneManagers> _managers;
 };
 
 // The names of the models the art has for a kind of part.

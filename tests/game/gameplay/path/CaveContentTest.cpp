@@ -8,6 +8,7 @@
 #include "game/gameplay/path/PathController.h"
 #include "game/gameplay/path/PathSystem.h"
 #include "game/gameplay/path/effects/ParticleEffectController.h"
+#include "tests/game/GameSceneManagers.h"
 
 #include <gtest/gtest.h>
 
@@ -51,6 +52,7 @@ const Objects::Cave::SO::PathObject* AsObject(const Objects::Cave::SO::PathObjec
 TEST_F(CaveContentTest, TheGameScenesPathStartsFromBothBiomesWithEveryMeshAndPresetFound) {
     engine::InstallContentAssets(loader);
     ASSERT_TRUE(loader.ReadSceneList());
+    const GameTests::GameSceneManagers managers(world.GetWorld(), loader);
     ASSERT_TRUE(loader.LoadScene("Game")) << loader.LastError();
     auto* system = world->FindFirst<PathSystem>();
     ASSERT_NE(system, nullptr);

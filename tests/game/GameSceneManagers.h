@@ -1,0 +1,36 @@
+#pragma once
+// The managers the "Game" scene's cat looks up (sound, input, texts, the player registry,
+// subtitles), made from the built-in templates through a test's scene loader as the game's
+// start-up makes them, for tests that load the committed scene without the "Startup" one (whose
+// other managers log start-up trace lines of their own). Make it after the loader and before the
+// scene's load; it lives as long as the test's world.
+
+#include "engine/assets/Resources.h"
+#include "engine/serialize/SceneLoader.h"
+#include "engine/toolkit/ManagerRegistry.h"
+
+#include <string>
+
+namespace GameTests {
+
+class GameSceneManagers {
+public:
+    GameSceneManagers(engine::World& world, engine::serialize::SceneLoader& loader)
+        : _registry(
+              world, [&loader](const std::string& name, engine::SceneObject* parent) -> engine::SceneObject* {
+                  const auto text = engine::Resources::LoadText(name);
+                  return text ? loader.InstantiateTemplateText(*text, "resources/" + name + ".json", parent)
+                              : nullptr;
+              }) {
+        _registry.CreateManagers({{"Managers.AudioManager"},
+                                  {"Managers.InputManager"},
+                                  {"Managers.LocalizationManager"},
+                                  {"Managers.PlayerManager", engine::toolkit::ManagerSource::BareObject},
+                                  {"Managers.SubtitleManager"}});
+    }
+
+private:
+    engine::toolkit::ManagerRegistry _registry;
+};
+
+} // namespace GameTests
