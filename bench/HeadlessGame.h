@@ -41,7 +41,8 @@ struct HeadlessGame {
     engine::animation::AnimationSystem animation;
     std::unique_ptr<Game::GameStartup> game;
 
-    explicit HeadlessGame(std::filesystem::path contentFolder = std::filesystem::path(CAVE_PAWS_SOURCE_DIR) / "content")
+    explicit HeadlessGame(std::filesystem::path contentFolder = std::filesystem::path(CAVE_PAWS_SOURCE_DIR) /
+                                                                "content")
         : content(std::move(contentFolder)) {
         data = std::filesystem::temp_directory_path() / ("cave-paws-bench-" + std::to_string(::getpid()));
         std::filesystem::create_directories(data);

@@ -14,33 +14,18 @@
 #include "bench/AllocationCounter.h"
 #include "bench/HeadlessGame.h"
 
-#include "engine/animation/AnimationSystem.h"
-#include "engine/assets/Assets.h"
-#include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/core/SceneObject.h"
-#include "engine/core/World.h"
-#include "engine/input/InputSystem.h"
-#include "engine/physics/PhysicsSystem.h"
-#include "engine/platform/AppConfig.h"
-#include "engine/platform/Application.h"
 #include "engine/render/MeshHolder.h"
 #include "engine/render/ModelRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
-#include "engine/render/RenderSystem.h"
-#include "engine/ui/UiSystem.h"
-#include "game/GameStartup.h"
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <filesystem>
 #include <limits>
 #include <memory>
-#include <optional>
 #include <string>
-
-#include <unistd.h>
 
 namespace {
 

@@ -28,6 +28,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <functional>
 
 namespace {
 
@@ -45,7 +46,8 @@ const std::filesystem::path& RunContent() {
         const std::filesystem::path sceneFile = copy / "scenes" / "Game.json";
         nlohmann::ordered_json scene = nlohmann::ordered_json::parse(std::ifstream(sceneFile));
         const std::function<void(nlohmann::ordered_json&)> patch = [&](nlohmann::ordered_json& object) {
-            if (object.value("template", "") == "Templates/CatModel.json") object["template"] = "Templates/Cat.json";
+            if (object.value("template", "") == "Templates/CatModel.json")
+                object["template"] = "Templates/Cat.json";
             if (object.value("id", "") == "gameController")
                 for (auto& component : object["components"])
                     if (component.value("$type", "") == "Healpers.Game.GameController" &&
@@ -90,7 +92,8 @@ void SteadyRunFrame(benchmark::State& state) {
     for (auto _ : state)
         game.world.Step();
     const double frames = static_cast<double>(state.iterations());
-    state.counters["allocs_per_frame"] = static_cast<double>(bench::Allocations() - allocationsBefore) / frames;
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(bench::Allocations() - allocationsBefore) / frames;
     state.counters["blocks_run"] = cat->GetCurrentPathZ() - startZ;
     state.counters["alive"] = Managers::GameLogicManager::IsGameEnd() || !cat->IsRunActive() ? 0 : 1;
 }
@@ -104,12 +107,17 @@ void ColdStart(benchmark::State& state) {
             return;
         }
         game.world.Step();
-        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
 }
 
 BENCHMARK(SteadyRunFrame)->Name("RunFrame/Steady")->Unit(benchmark::kMicrosecond);
-BENCHMARK(ColdStart)->Name("RunFrame/ColdStart")->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(ColdStart)
+    ->Name("RunFrame/ColdStart")
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 
