@@ -35,9 +35,18 @@ namespace {
 constexpr int WarmupFrames = 120;
 constexpr int MaxIntroFrames = 2000;
 
+// A folder removed when the process ends.
+struct TemporaryFolder {
+    std::filesystem::path path;
+    ~TemporaryFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
+};
+
 // The source content, copied once per process, with the whole cat and the path reference.
 const std::filesystem::path& RunContent() {
-    static const std::filesystem::path folder = [] {
+    static const TemporaryFolder folder{[] {
         const std::filesystem::path source = std::filesystem::path(CAVE_PAWS_SOURCE_DIR) / "content";
         const std::filesystem::path copy =
             std::filesystem::temp_directory_path() / ("cave-paws-run-content-" + std::to_string(::getpid()));
@@ -62,8 +71,8 @@ const std::filesystem::path& RunContent() {
             patch(object);
         std::ofstream(sceneFile) << scene.dump(2);
         return copy;
-    }();
-    return folder;
+    }()};
+    return folder.path;
 }
 
 void SteadyRunFrame(benchmark::State& state) {
