@@ -12,34 +12,20 @@
 //   aim for 0.
 
 #include "bench/AllocationCounter.h"
+#include "bench/HeadlessGame.h"
 
-#include "engine/animation/AnimationSystem.h"
-#include "engine/assets/Assets.h"
-#include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/core/SceneObject.h"
-#include "engine/core/World.h"
-#include "engine/input/InputSystem.h"
-#include "engine/physics/PhysicsSystem.h"
-#include "engine/platform/AppConfig.h"
-#include "engine/platform/Application.h"
 #include "engine/render/MeshHolder.h"
 #include "engine/render/ModelRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
-#include "engine/render/RenderSystem.h"
-#include "engine/ui/UiSystem.h"
-#include "game/GameStartup.h"
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <filesystem>
 #include <limits>
 #include <memory>
-#include <optional>
 #include <string>
-
-#include <unistd.h>
 
 namespace {
 
@@ -48,83 +34,36 @@ using namespace engine;
 // Ten seconds of the scene: its first seconds still allocate once here and there (about a dozen
 // times after the first 30 frames), which is not the steady state the counter is about.
 constexpr int WarmupFrames = 600;
-// Frames allowed for the start-up scene to hand over to "Game".
-constexpr int MaxStartupFrames = 2000;
 
 // The fastest per-frame time of the plain scene so far, in nanoseconds.
 double g_plainFrameNs = std::numeric_limits<double>::infinity();
 
-// Everything `cave-paws --headless` sets up, over the source tree's content.
-struct HeadlessGame {
-    std::filesystem::path content = std::filesystem::path(CAVE_PAWS_SOURCE_DIR) / "content";
-    std::filesystem::path data;
-    std::optional<platform::AppConfig> config;
-    World world{std::make_unique<HeadlessBackend>()};
-    render::RenderSystem renderer;
-    input::InputSystem input{world};
-    ui::UiSystem ui{world, &renderer, &input};
-    physics::PhysicsSystem physics{world};
-    animation::AnimationSystem animation;
-    std::unique_ptr<Game::GameStartup> game;
-
-    HeadlessGame() {
-        data = std::filesystem::temp_directory_path() / ("cave-paws-bench-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(data);
-        platform::Application::SetDataFolderOverride(data);
-        Assets::SetContentRoot(content);
-        config = platform::AppConfig::Load(content / "config" / "app.json");
-        world.AddSystem(renderer);
-        world.AddSystem(animation);
+// The extras: `count` lit boxes that stand still, and `count` pooled copies switched off.
+void AddExtras(bench::HeadlessGame& run, int count) {
+    auto material = std::make_shared<render::Material>("Lit", "Extra");
+    for (int i = 0; i < count; ++i) {
+        SceneObject& object = run.world.CreateObject("Static " + std::to_string(i));
+        object.GetTransform().SetPosition({static_cast<float>(i % 20), 0.0f, static_cast<float>(i / 20)});
+        object.Attach<render::MeshHolder>().primitive = "Box";
+        object.Attach<render::ModelRenderer>().SetSharedMaterial(material);
     }
-    ~HeadlessGame() {
-        game.reset();
-        world.Shutdown();
-        world.RemoveSystem(animation);
-        world.RemoveSystem(renderer);
-        std::error_code ignored;
-        std::filesystem::remove_all(data, ignored);
+    SceneObject& pool = run.world.CreateObject("Pool");
+    for (int i = 0; i < count; ++i) {
+        SceneObject& object = run.world.CreateInactiveObject("Pooled " + std::to_string(i), &pool);
+        object.Attach<render::MeshHolder>().primitive = "Box";
+        object.Attach<render::ModelRenderer>().SetSharedMaterial(material);
+        object.Attach<render::ParticleSystem>();
     }
-
-    // Starts the game and steps until the "Game" scene is active; false when it never comes.
-    bool ReachGameScene() {
-        if (!config) return false;
-        platform::Application::SetProductName(config->ProductName());
-        game = std::make_unique<Game::GameStartup>(world, *config, content);
-        if (!game->Start()) return false;
-        for (int i = 0; i < MaxStartupFrames && world.ActiveScene().Name() != "Game"; ++i)
-            world.Step();
-        return world.ActiveScene().Name() == "Game";
-    }
-
-    // The extras: `count` lit boxes that stand still, and `count` pooled copies switched off.
-    void AddExtras(int count) {
-        auto material = std::make_shared<render::Material>("Lit", "Extra");
-        for (int i = 0; i < count; ++i) {
-            SceneObject& object = world.CreateObject("Static " + std::to_string(i));
-            object.GetTransform().SetPosition({static_cast<float>(i % 20), 0.0f, static_cast<float>(i / 20)});
-            object.SetStatic(true);
-            object.Attach<render::MeshHolder>().primitive = "Box";
-            object.Attach<render::ModelRenderer>().SetSharedMaterial(material);
-        }
-        SceneObject& pool = world.CreateObject("Pool");
-        pool.SetStatic(true);
-        for (int i = 0; i < count; ++i) {
-            SceneObject& object = world.CreateInactiveObject("Pooled " + std::to_string(i), &pool);
-            object.Attach<render::MeshHolder>().primitive = "Box";
-            object.Attach<render::ModelRenderer>().SetSharedMaterial(material);
-            object.Attach<render::ParticleSystem>();
-        }
-    }
-};
+}
 
 void HeadlessGameFrame(benchmark::State& state) {
     const int extras = static_cast<int>(state.range(0));
-    HeadlessGame run;
+    bench::HeadlessGame run;
     if (!run.ReachGameScene()) {
         state.SkipWithError("the \"Game\" scene did not load");
         return;
     }
-    run.AddExtras(extras);
+    AddExtras(run, extras);
     for (int i = 0; i < WarmupFrames; ++i)
         run.world.Step();
 

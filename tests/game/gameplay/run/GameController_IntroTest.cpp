@@ -2,7 +2,6 @@
 #include "engine/animation/Sequence.h"
 #include "engine/animation/SequencePlayer.h"
 #include "engine/core/Time.h"
-#include "game/foundation/persistence/UniqueID.h"
 #include "game/gameplay/player/PlayerMoverComponent.h"
 #include "game/gameplay/run/GameController.h"
 #include "game/gameplay/run/TimelineManager.h"
@@ -31,12 +30,13 @@ protected:
         auto& timeline = director.Attach<Healpers::TimelineManager>();
         timeline.timeline = player;
         run->timelineManager = &timeline;
-        auto& mover = catObject->Attach<Entities::Player::Components::PlayerMoverComponent>();
-        mover.targetPosition = {0.0f, 4.1f, 0.0f};
-        // Switched on, the cat registers and initialises its parts, the walk among them.
-        catObject->Attach<Shared::Components::UniqueID>().id = "cat";
-        catObject->SetActive(true);
         catObject->GetTransform().SetPosition(GameController::CavePosition);
+    }
+    // The intro walk joins the cat's parts.
+    void AddCatParts(engine::SceneObject& object) override {
+        RunFixture::AddCatParts(object);
+        object.Attach<Entities::Player::Components::PlayerMoverComponent>().targetPosition = {0.0f, 4.1f,
+                                                                                              0.0f};
     }
     engine::animation::AnimationSystem animation;
     engine::animation::SequencePlayer* player = nullptr;

@@ -1,7 +1,10 @@
 #pragma once
 // The run controller's world: the small cave path of the path tests (PathController, PathSystem,
 // a light and a cat whose block the test sets), the game clock, the player registry and the save
-// store as managers, the run controller after the path and the cat, and a follower. Progress-file
+// store as managers, the run controller after the path and the cat, and a follower. The cat wears
+// the real parts the run reaches (its moves, which place it on a block, and its held bonuses,
+// which the return to the cave clears) and is switched on before the run controller, so it has
+// registered and initialised them as in the scene. Progress-file
 // writes are counted at the file layer. Process-wide clock, file and data-folder state is put
 // back after each test.
 
@@ -11,8 +14,11 @@
 #include "game/foundation/persistence/DataStorage.h"
 #include "game/foundation/persistence/EncryptionUtility.h"
 #include "game/foundation/persistence/GameSaveManager.h"
+#include "game/foundation/persistence/UniqueID.h"
 #include "game/foundation/services/GameLogicManager.h"
 #include "game/foundation/services/PlayerManager.h"
+#include "game/gameplay/player/InventoryComponent.h"
+#include "game/gameplay/player/MovementComponent.h"
 #include "game/gameplay/run/GameController.h"
 #include "tests/game/gameplay/path/PathFixture.h"
 
@@ -45,6 +51,9 @@ protected:
     // until the initial path stands.
     void BuildRun(int poolSize = 60) {
         Build(poolSize);
+        AddCatParts(*catObject);
+        catObject->Attach<Shared::Components::UniqueID>().id = "cat";
+        catObject->SetActive(true);
         Players().RegisterPlayer(cat);
         engine::World& w = world.GetWorld();
         follower = &w.CreateObject("Follower");
@@ -54,6 +63,11 @@ protected:
         run->movableTransform = follower;
         runObject->SetActive(true);
         world.StepFrames(15);
+    }
+    // The parts the cat initialises when it is switched on; a fixture adds its own after these.
+    virtual void AddCatParts(engine::SceneObject& object) {
+        object.Attach<Entities::Player::Components::MovementComponent>();
+        object.Attach<Entities::Player::Components::InventoryComponent>();
     }
     // Frames until the run controller neither resets nor restarts (bounded, so a stuck flag fails).
     void StepUntilSettled() {
