@@ -34,7 +34,9 @@ void UIGlobalController::EnableStep() {
 
 void UIGlobalController::DisableStep() {
     UIBaseController::DisableStep();
-    EnterState("None");
+    // A scene that unloads takes the state objects with it: entering a state then would switch on
+    // objects that are already going.
+    if (!Retired()) EnterState("None");
     InputManager::OnEscAction.Remove(this, &UIGlobalController::HandleEscAction);
     GameLogicManager::OnPauseStateChanged.Remove(this, &UIGlobalController::HandlePauseStateChanged);
     GameLogicManager::OnPlayerDeathAction.Remove(this, &UIGlobalController::HandleDeathAction);

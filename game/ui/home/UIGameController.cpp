@@ -13,7 +13,9 @@ void UIGameController::EnableStep() {
 
 void UIGameController::DisableStep() {
     UIBaseController::DisableStep();
-    EnterState("Cave");
+    // A scene that unloads takes the state objects with it: entering a state then would switch on
+    // objects that are already going.
+    if (!Retired()) EnterState("Cave");
 }
 
 void UIGameController::NavigateBack() {

@@ -45,8 +45,8 @@ protected:
 };
 
 TEST_F(GameMenuTest, LabelsFollowCoinsAndBlocksWithAPunch) {
-    EXPECT_EQ(TextOf("coinsLabel"), "-1") << "no run controller";
-    EXPECT_EQ(TextOf("distanceTraveledLabel"), "-1") << "no cat";
+    EXPECT_EQ(TextOf("coinsLabel"), "0") << "the run controller's run coins before a run";
+    EXPECT_EQ(TextOf("distanceTraveledLabel"), "0") << "the cat's block before a run";
     PlayerEvents::RaiseTemporaryCoinsChange(1500);
     EventManager::RaiseDistanceChange(3);
     EXPECT_EQ(TextOf("coinsLabel"), "1,500");

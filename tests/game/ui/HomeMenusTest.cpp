@@ -41,7 +41,7 @@ TEST(HomeMenusTest, CaveButtonsMoveTheHomeStateMachine) {
 TEST(HomeMenusTest, CaveCoinsFollowThePurseAndTheStartButtonPulsesUntilHovered) {
     ui_test::UiGame game;
     auto ui = game.HomeDriver();
-    EXPECT_EQ(TextOf(ui, "coinsLabel"), "-1") << "no run controller";
+    EXPECT_EQ(TextOf(ui, "coinsLabel"), "0") << "a first launch's purse";
     PlayerEvents::RaiseCoinsChange(12345);
     EXPECT_EQ(TextOf(ui, "coinsLabel"), "12,345");
 

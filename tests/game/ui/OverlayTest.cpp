@@ -7,6 +7,8 @@
 #include "game/ui/global/SettingsMenu.h"
 #include "tests/game/ui/UiFixture.h"
 
+#include "game/gameplay/run/GameController.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -47,8 +49,16 @@ TEST(OverlayTest, EscAndThePauseButtonsWalkThePages) {
     }
 }
 
+// The scene's run controller taken away, so the pages answer as a scene without one.
+void WithoutTheRunController(ui_test::UiGame& game) {
+    if (auto* run = game.world->FindFirst<Healpers::Game::GameController>(true))
+        game.world.GetWorld().Destroy(run->Owner());
+    game.world.StepFrames(1);
+}
+
 TEST(OverlayTest, PausePageShowsTheRunLayoutWithoutARunControllerAndTheTextsUpperCased) {
     ui_test::UiGame game;
+    WithoutTheRunController(game);
     GameLogicManager::OnPauseStateChanged.Invoke(true);
     auto ui = game.OverlayDriver();
     ASSERT_NE(ui.Find("quitButton"), nullptr);
@@ -60,6 +70,7 @@ TEST(OverlayTest, PausePageShowsTheRunLayoutWithoutARunControllerAndTheTextsUppe
 
 TEST(OverlayTest, QuitSendsTheResetOnceAndResumes) {
     ui_test::UiGame game;
+    WithoutTheRunController(game);
     auto& listener = game.world.Object("ResetListener");
     listener.SetActive(false);
     auto* receiver = &listener.Attach<engine::toolkit::MessageReceiver>();

@@ -7,6 +7,8 @@
 #include "game/gameplay/run/cameras/FreeLookCamera.h"
 #include "game/gameplay/run/cameras/GameLookCamera.h"
 
+#include "tests/game/GameSceneManagers.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -24,6 +26,7 @@ TEST(RunSceneWiringTest, StartAndResetMessagesSwitchBetweenTheCaveAndTheRunCamer
         engine::serialize::SceneLoader loader(world.GetWorld(), engine::serialize::ContentFiles(root));
         engine::InstallContentAssets(loader);
         ASSERT_TRUE(loader.ReadSceneList());
+        const GameTests::GameSceneManagers managers(world.GetWorld(), loader);
         ASSERT_TRUE(loader.LoadScene("Game")) << loader.LastError();
         world.StepFrames(2);
         auto* run = world->FindFirst<Healpers::Game::GameController>();
@@ -42,8 +45,11 @@ TEST(RunSceneWiringTest, StartAndResetMessagesSwitchBetweenTheCaveAndTheRunCamer
         EXPECT_TRUE(follow->Owner().ActiveInTree());
         EXPECT_TRUE(follow->IsInitialized());
 
+        world.StepSeconds(5.0f); // the intro plays out: a return is taken once the run runs
         engine::toolkit::Messages::Send("ON_RESET");
-        world.StepFrames(3);
+        // The return waits for the live path to be cleared and rebuilt over a few dozen frames.
+        for (int frame = 0; frame < 600 && (run->IsResetting() || run->IsGameStarted()); ++frame)
+            world.StepFrames(1);
         EXPECT_FALSE(run->IsGameStarted());
         EXPECT_FALSE(run->IsResetting());
         EXPECT_TRUE(cave->Owner().ActiveInTree());
