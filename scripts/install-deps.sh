@@ -11,7 +11,7 @@ packages=(
   fonts-dejavu-core xvfb xauth
   clang-14 libclang-rt-14-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  libtinygltf-dev
+  xdotool imagemagick
 )
 
 missing=()
