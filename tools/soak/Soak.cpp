@@ -1,0 +1,147 @@
+// The soak: the real "Game" scene, headless, played in a loop for a long stretch of wall time —
+// runs with auto-play, deaths, continues, restarts, returns to the cave, purchases — while the
+// tool watches what a long session breaks: error lines nobody meant, resident memory that keeps
+// growing, save files that stop decrypting. Auto-play is switched on here, through the same event
+// the run's own auto-move listens to; nothing a player can reach turns it on.
+//
+//   cave-paws-soak [--minutes M] [--seed N]
+// Prints one line per cycle and a summary; exits non-zero when an unexpected error line was
+// logged, a save file did not decrypt to JSON, or a step never came.
+
+#include "tools/soak/SoakSteps.h"
+
+#include "bench/HeadlessGame.h"
+
+#include "engine/core/Log.h"
+#include "engine/math/Random.h"
+#include "game/foundation/persistence/EncryptionUtility.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <memory>
+#include <mutex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Error-level lines the game writes on purpose (start-up traces, the fall note): not faults.
+const std::set<std::string> ExpectedErrorLines = {"Load", "ApplyAllSettings end", "levelIndex 0", "Falling",
+                                                    "HandleDeathAction"};
+bool IsExpected(const engine::LogEntry& entry) {
+    if (ExpectedErrorLines.count(entry.text)) return true;
+    return entry.text.rfind("SetResolution ", 0) == 0;
+}
+
+// Keeps error and exception lines that nobody meant, and counts them; bounded, so a long soak
+// does not grow on its own log.
+class UnexpectedLines : public engine::LogSink {
+public:
+    void Write(const engine::LogEntry& entry) override {
+        if (entry.level != engine::LogLevel::Error && entry.level != engine::LogLevel::Exception) return;
+        if (IsExpected(entry)) return;
+        std::lock_guard lock(_mutex);
+        ++_count;
+        if (_first.size() < 20) _first.push_back(entry.text + (entry.context.empty() ? "" : " (" + entry.context + ")"));
+    }
+    std::size_t Count() const {
+        std::lock_guard lock(_mutex);
+        return _count;
+    }
+    std::vector<std::string> First() const {
+        std::lock_guard lock(_mutex);
+        return _first;
+    }
+
+private:
+    mutable std::mutex _mutex;
+    std::size_t _count = 0;
+    std::vector<std::string> _first;
+};
+
+long ResidentKiB() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
+    return -1;
+}
+
+// Every save file in the data folder decrypts to JSON; the names of those that do not.
+std::vector<std::string> BrokenSaves(const std::filesystem::path& data) {
+    std::vector<std::string> broken;
+    for (const auto& entry : std::filesystem::directory_iterator(data)) {
+        if (!entry.is_regular_file() || entry.path().extension() == ".log") continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        const std::string plain = Managers::EncryptionUtility::Decrypt(text.str());
+        if (!nlohmann::json::accept(plain)) broken.push_back(entry.path().filename().string());
+    }
+    return broken;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    double minutes = 60.0;
+    unsigned seed = 7;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        const std::string option = argv[i];
+        if (option == "--minutes") minutes = std::stod(argv[i + 1]);
+        else if (option == "--seed") seed = static_cast<unsigned>(std::stoul(argv[i + 1]));
+        else {
+            std::fprintf(stderr, "usage: cave-paws-soak [--minutes M] [--seed N]\n");
+            return 2;
+        }
+    }
+    auto unexpected = std::make_shared<UnexpectedLines>();
+    engine::Log::AddSink(unexpected);
+    engine::Random::Seed(seed);
+
+    bench::HeadlessGame game;
+    if (!game.ReachGameScene()) {
+        std::fprintf(stderr, "soak: the \"Game\" scene did not load\n");
+        return 1;
+    }
+    Managers::EncryptionUtility::SetSalt(game.config->SaveSalt());
+    soak::Steps steps(game.world);
+
+    using Clock = std::chrono::steady_clock;
+    const auto start = Clock::now();
+    const auto deadline = start + std::chrono::duration<double, std::ratio<60>>(minutes);
+    long firstRss = -1, peakRss = 0, lastRss = 0;
+    int cycle = 0;
+    bool failed = false;
+    while (Clock::now() < deadline && !failed) {
+        ++cycle;
+        if (!steps.Cycle()) {
+            std::fprintf(stderr, "soak: cycle %d stopped: %s\n", cycle, steps.LastProblem().c_str());
+            failed = true;
+        }
+        const auto broken = BrokenSaves(game.data);
+        for (const auto& name : broken)
+            std::fprintf(stderr, "soak: save file %s does not decrypt to JSON after cycle %d\n", name.c_str(), cycle);
+        failed = failed || !broken.empty();
+        lastRss = ResidentKiB();
+        if (cycle == 1) firstRss = lastRss; // after the warm-up cycle
+        peakRss = std::max(peakRss, lastRss);
+        const double elapsed = std::chrono::duration<double>(Clock::now() - start).count();
+        std::printf("cycle %d at %.0f s: %s; RSS %ld KiB; unexpected error lines %zu\n", cycle, elapsed,
+                    steps.Totals().c_str(), lastRss, unexpected->Count());
+        std::fflush(stdout);
+    }
+    std::printf("soak summary: %d cycles; %s; RSS after the first cycle %ld KiB, peak %ld KiB, end %ld KiB; "
+                "unexpected error lines %zu\n",
+                cycle, steps.Totals().c_str(), firstRss, peakRss, lastRss, unexpected->Count());
+    for (const auto& line : unexpected->First())
+        std::printf("  unexpected: %s\n", line.c_str());
+    engine::Log::RemoveSink(unexpected);
+    return failed || unexpected->Count() > 0 ? 1 : 0;
+}

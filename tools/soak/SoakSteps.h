@@ -1,0 +1,43 @@
+#pragma once
+// One soak cycle through the "Game" scene, driven the way the scene's own messages and pages
+// drive it: a purchase in the cave, a run on auto-play, deaths by stamina and by a fall, a
+// continue, a restart and the return to the cave. Steps the world itself; main thread only.
+
+#include <functional>
+#include <string>
+
+namespace engine {
+class World;
+} // namespace engine
+
+namespace soak {
+
+class Steps {
+public:
+    explicit Steps(engine::World& world) : _world(world) {}
+
+    // Plays one cycle; false (with LastProblem) when a step did not come within its frames.
+    bool Cycle();
+    // What the last failed step waited for.
+    const std::string& LastProblem() const { return _problem; }
+    // The counts so far, as one line.
+    std::string Totals() const;
+
+private:
+    // Steps until the condition holds; false after `frames` frames without it.
+    bool StepUntil(const std::function<bool()>& condition, int frames, const std::string& what);
+    void StepFrames(int frames);
+    bool StartRun();
+    bool RunThenDie(bool byFall);
+    bool LeaveDeath(const char* message);
+    bool BackToCave();
+    void Shop();
+
+    engine::World& _world;
+    std::string _problem;
+    int _runs = 0, _deaths = 0, _continues = 0, _restarts = 0, _returns = 0, _purchases = 0;
+    bool _dead = false;
+    bool _subscribed = false;
+};
+
+} // namespace soak
