@@ -1,0 +1,141 @@
+// The run in a real window at 540×960, drawn by whatever GL the display offers (under xvfb-run:
+// Mesa's software rasterizer), the game set up as `cave-paws` sets it up: the "Game" scene, a
+// run started with "ON_START" and played on auto-play, v-sync and the frame limiter off so the
+// figure is what the machine reaches, not what the limiter allows.
+//
+// How to read it (xvfb-run -a -s "-screen 0 1280x1280x24", Release,
+// --benchmark_repetitions=5 --benchmark_report_aggregates_only=true, take the medians):
+// - WindowRun/Quality/N: "fps" of the run at quality level N of content/config/quality.json
+//   (0 is the lowest; the default level is the one the file names). We aim for at least 60 fps
+//   at the default level.
+// - "peak_rss_mib": the process's peak resident memory so far (the run's peak, window and GL
+//   included).
+
+#include "bench/HeadlessGame.h"
+
+#include "engine/backend/sdl/SdlBackend.h"
+#include "engine/backend/sdl/SdlScreen.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/Screen.h"
+#include "engine/toolkit/Messages.h"
+#include "game/foundation/services/PlayerEvents.h"
+#include "game/gameplay/player/PlayerController.h"
+#include "game/gameplay/run/GameController.h"
+
+#include <benchmark/benchmark.h>
+
+#include <fstream>
+#include <string>
+
+namespace {
+
+constexpr int Width = 540;
+constexpr int Height = 960;
+constexpr int MaxIntroFrames = 3000;
+constexpr int WarmupFrames = 60;
+
+double PeakResidentMiB() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
+    return -1.0;
+}
+
+// The game in a window: what app/main.cpp sets up, over the source tree's content.
+struct WindowedGame {
+    std::filesystem::path content = std::filesystem::path(CAVE_PAWS_SOURCE_DIR) / "content";
+    std::filesystem::path data;
+    std::optional<engine::platform::AppConfig> config;
+    engine::SdlBackend* window = nullptr;
+    std::unique_ptr<engine::World> world;
+    std::optional<engine::SdlScreen> screen;
+    std::unique_ptr<engine::render::RenderSystem> renderer;
+    std::unique_ptr<engine::input::InputSystem> input;
+    std::unique_ptr<engine::ui::UiSystem> ui;
+    std::unique_ptr<engine::physics::PhysicsSystem> physics;
+    engine::animation::AnimationSystem animation;
+    std::unique_ptr<Game::GameStartup> game;
+
+    bool Open(std::string& error) {
+        data = std::filesystem::temp_directory_path() / ("cave-paws-window-bench-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(data);
+        engine::platform::Application::SetDataFolderOverride(data);
+        engine::Assets::SetContentRoot(content);
+        config = engine::platform::AppConfig::Load(content / "config" / "app.json");
+        if (!config) return (error = "no app config"), false;
+        engine::platform::Application::SetProductName(config->ProductName());
+        engine::render::RenderSettings::Current().LoadQualityLevels(content / "config" / "quality.json");
+        auto sdl = engine::SdlBackend::Open({Width, Height, config->ProductName()}, error);
+        if (!sdl) return false;
+        window = sdl.get();
+        world = std::make_unique<engine::World>(std::move(sdl));
+        screen.emplace(window->Window());
+        engine::render::Screen::Current().UseBackend(&*screen);
+        renderer = std::make_unique<engine::render::RenderSystem>(&window->Device());
+        world->AddSystem(*renderer);
+        input = std::make_unique<engine::input::InputSystem>(*world);
+        ui = std::make_unique<engine::ui::UiSystem>(*world, renderer.get(), input.get());
+        physics = std::make_unique<engine::physics::PhysicsSystem>(*world);
+        world->AddSystem(animation);
+        game = std::make_unique<Game::GameStartup>(*world, *config, content);
+        if (!game->Start()) return (error = "the game did not start"), false;
+        for (int i = 0; i < bench::MaxStartupFrames && world->ActiveScene().Name() != "Game"; ++i)
+            world->Step();
+        if (world->ActiveScene().Name() != "Game") return (error = "the \"Game\" scene did not load"), false;
+        return true;
+    }
+    ~WindowedGame() {
+        game.reset();
+        if (world) {
+            world->Shutdown();
+            world->RemoveSystem(animation);
+            if (renderer) world->RemoveSystem(*renderer);
+        }
+        engine::render::Screen::Current().UseBackend(nullptr);
+        std::error_code ignored;
+        if (!data.empty()) std::filesystem::remove_all(data, ignored);
+    }
+};
+
+void WindowRun(benchmark::State& state) {
+    WindowedGame run;
+    std::string error;
+    if (!run.Open(error)) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    auto* cat = run.world->FindFirst<Entities::Player::PlayerController>();
+    auto* controller = run.world->FindFirst<Healpers::Game::GameController>();
+    if (!cat || !controller) {
+        state.SkipWithError("no cat or no run controller in the scene");
+        return;
+    }
+    engine::toolkit::Messages::Send("ON_START");
+    for (int i = 0; i < MaxIntroFrames && !cat->IsRunActive(); ++i)
+        run.world->Step();
+    // The settings applied at start set the limiter; the figure is the machine's, not the limit.
+    engine::render::RenderSettings::Current().SetQualityLevel(static_cast<int>(state.range(0)));
+    run.window->SetVSyncCount(0);
+    run.window->SetTargetFrameRate(0);
+    controller->staminaComponent->drainRate = 1.0f;
+    Managers::Events::PlayerEvents::RaiseAutoMove(true);
+    for (int i = 0; i < WarmupFrames; ++i)
+        run.world->Step();
+    for (auto _ : state)
+        run.world->Step();
+    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["peak_rss_mib"] = PeakResidentMiB();
+    state.counters["alive"] = cat->IsRunActive() ? 1 : 0;
+}
+
+BENCHMARK(WindowRun)
+    ->Name("WindowRun/Quality")
+    ->DenseRange(0, 3)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(3.0)
+    ->UseRealTime();
+
+} // namespace
+
+BENCHMARK_MAIN();
