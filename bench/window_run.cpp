@@ -8,6 +8,8 @@
 // - WindowRun/Quality/N: "fps" of the run at quality level N of content/config/quality.json
 //   (0 is the lowest; the default level is the one the file names). We aim for at least 60 fps
 //   at the default level.
+// - WindowRun/ColdStart: ms from an empty process state to the end of the first drawn frame of
+//   the cave (the window and GL context included; headless, see RunFrame/ColdStart).
 // - "peak_rss_mib": the process's peak resident memory so far (the run's peak, window and GL
 //   included).
 
@@ -24,6 +26,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <fstream>
 #include <string>
 
@@ -129,6 +132,23 @@ void WindowRun(benchmark::State& state) {
     state.counters["alive"] = cat->IsRunActive() ? 1 : 0;
 }
 
+// From nothing to the end of the first drawn frame of the cave: window, GL context, start-up
+// scene, level load.
+void WindowColdStart(benchmark::State& state) {
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        WindowedGame run;
+        std::string error;
+        if (!run.Open(error)) {
+            state.SkipWithError(error.c_str());
+            return;
+        }
+        run.world->Step();
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+}
+
+BENCHMARK(WindowColdStart)->Name("WindowRun/ColdStart")->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(WindowRun)
     ->Name("WindowRun/Quality")
     ->DenseRange(0, 3)
