@@ -61,7 +61,8 @@ TEST(CatParts, EachPartStaysInItsAttachmentNodesSpace) {
             outlined = outlined || material.outlineWidth > 0.0f;
         EXPECT_TRUE(outlined) << recipe.path << " draws without the game's dark outline";
     }
-    EXPECT_EQ(perKind, (std::map<std::string, int>{{"Belt", 3}, {"Face", 4}, {"Head", 5}, {"Tail", 3}}));
+    for (const char* kind : {"Head", "Face", "Belt", "Tail"})
+        EXPECT_GE(perKind[kind], 4) << kind << ": the shop offers at least four of every kind";
 }
 
 // The attachment nodes the parts are built for are still where the cat has them.
