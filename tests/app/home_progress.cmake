@@ -2,7 +2,7 @@
 # fur, buys, places and upgrades a bed and places a fish bowl; a second start on the same data folder
 # wears the parts, colours the fur and places the decorations at their levels; the progress file
 # decrypts to the parts' keys and the decorations' record. Under a display a third start writes a
-# screenshot of the dressed cat in its cave home.
+# screenshot of the dressed cat in its cave home, through the cave camera.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 
@@ -21,13 +21,10 @@ while(root GREATER_EQUAL 0)
 endwhile()
 file(READ ${HOME_FRAGMENTS}/Cat.json cat)
 file(READ ${HOME_FRAGMENTS}/Shopping.json shopping)
-file(READ ${HOME_FRAGMENTS}/Camera.json camera)
 string(JSON count LENGTH "${scene}" objects)
 string(JSON withCat SET "${scene}" objects ${count} "${cat}")
 math(EXPR next "${count} + 1")
 string(JSON withShopping SET "${withCat}" objects ${next} "${shopping}")
-# The screenshot's camera frames the cat with the bed and the fish bowl behind it.
-string(JSON withCat SET "${withCat}" objects ${next} "${camera}")
 foreach(variant shopping cat)
   file(COPY ${CONTENT}/ DESTINATION ${WORK}/content-${variant})
 endforeach()

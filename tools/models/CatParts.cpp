@@ -300,6 +300,28 @@ Model Scarf() {
     return m;
 }
 
+Model BowTie() {
+    Model m = Prop("BowTie");
+    const int silk = Paint(m, "Silk", {0.16f, 0.62f, 0.56f}, Line, Width);
+    const int knotPaint = Paint(m, "Knot", {0.1f, 0.42f, 0.4f}, Line, Width);
+    const float major = 0.118f;
+    // A thin band round the neck and two flat wings either side of a knot at its front, lying
+    // flat against the chest (their thin side along the ring's outward direction there).
+    const Vector3 knot = NeckFront(major) + NeckTip * Vector3{0.0f, 0.0f, 0.012f};
+    std::vector<Geometry> wings;
+    for (float side : {-1.0f, 1.0f})
+        wings.push_back(Transformed(Ellipsoid(Vector3::Zero, {0.066f, 0.046f, 0.014f}, 10, 6),
+                                    knot + Vector3{side * 0.062f, 0.0f, 0.0f},
+                                    NeckTip * Quaternion::AngleAxis(side * 12.0f, Vector3::Forward)));
+    m.AddMesh(
+        0, "BowTie",
+        {{silk, Merged({AroundNeck(Transformed(Torus(major, 0.007f, 24, 5), Vector3::Zero,
+                                               Quaternion::Identity, {1.0f, 1.4f, 1.0f})),
+                        Merged(wings)})},
+         {knotPaint, Transformed(Ellipsoid(Vector3::Zero, {0.024f, 0.03f, 0.02f}, 8, 5), knot, NeckTip)}});
+    return m;
+}
+
 Geometry TailRing(float major, float minor) {
     return Transformed(Torus(major, minor, 16, 6), TailBand, FacingZ);
 }
@@ -353,25 +375,40 @@ Model TailBell() {
     return m;
 }
 
+Model Pompom() {
+    Model m = Prop("Pompom");
+    const int band = Paint(m, "Band", {0.9f, 0.3f, 0.45f}, Line, Width);
+    const int wool = Paint(m, "Wool", {1.0f, 0.86f, 0.4f}, Line, Width);
+    // A fluffy woollen ball over the tip, made of small tufts round a core, and a band a little
+    // further down the tail where the ball leaves it bare.
+    const Vector3 centre{0.0f, 0.0f, 0.012f};
+    std::vector<Geometry> tufts{Transformed(Sphere(0.038f, 12, 8), centre)};
+    for (int i = 0; i < 10; ++i) {
+        const float around = static_cast<float>(i) * 2.39996f; // the golden angle spreads them evenly
+        const float up = 1.0f - 2.0f * (static_cast<float>(i) + 0.5f) / 10.0f;
+        const float ring = std::sqrt(1.0f - up * up);
+        const Vector3 out{ring * std::cos(around), up, ring * std::sin(around)};
+        tufts.push_back(Transformed(Sphere(0.018f, 8, 5), centre + out * 0.032f));
+    }
+    m.AddMesh(0, "Pompom",
+              {{band, Transformed(Torus(0.04f, 0.011f, 16, 6), {0.0f, 0.0f, 0.08f}, FacingZ)},
+               {wool, Merged(tufts)}});
+    return m;
+}
+
 } // namespace
 
 std::vector<Recipe> CatPartRecipes() {
     return {
-        {"Parts/Head/PartyHat.glb", PartyHat},
-        {"Parts/Head/TopHat.glb", TopHat},
-        {"Parts/Head/Crown.glb", Crown},
-        {"Parts/Head/Flower.glb", Flower},
-        {"Parts/Head/Beanie.glb", Beanie},
-        {"Parts/Face/RoundGlasses.glb", RoundGlasses},
-        {"Parts/Face/Sunglasses.glb", Sunglasses},
-        {"Parts/Face/Monocle.glb", Monocle},
-        {"Parts/Face/Moustache.glb", Moustache},
-        {"Parts/Belt/CollarBell.glb", CollarBell},
-        {"Parts/Belt/Bandana.glb", Bandana},
-        {"Parts/Belt/Scarf.glb", Scarf},
-        {"Parts/Tail/Bow.glb", Bow},
-        {"Parts/Tail/Ribbon.glb", Ribbon},
-        {"Parts/Tail/TailBell.glb", TailBell},
+        {"Parts/Head/PartyHat.glb", PartyHat},     {"Parts/Head/TopHat.glb", TopHat},
+        {"Parts/Head/Crown.glb", Crown},           {"Parts/Head/Flower.glb", Flower},
+        {"Parts/Head/Beanie.glb", Beanie},         {"Parts/Face/RoundGlasses.glb", RoundGlasses},
+        {"Parts/Face/Sunglasses.glb", Sunglasses}, {"Parts/Face/Monocle.glb", Monocle},
+        {"Parts/Face/Moustache.glb", Moustache},   {"Parts/Belt/CollarBell.glb", CollarBell},
+        {"Parts/Belt/Bandana.glb", Bandana},       {"Parts/Belt/Scarf.glb", Scarf},
+        {"Parts/Belt/BowTie.glb", BowTie},         {"Parts/Tail/Bow.glb", Bow},
+        {"Parts/Tail/Ribbon.glb", Ribbon},         {"Parts/Tail/TailBell.glb", TailBell},
+        {"Parts/Tail/Pompom.glb", Pompom},
     };
 }
 

@@ -165,8 +165,8 @@ Model MakeCaveHome() {
         Vector3 at;
         float size;
     };
-    const Glow glows[] = {{"CrystalCyan", {0.45f, 0.95f, 1.0f}, {-2.9f, Floor, -4.2f}, 1.2f},
-                          {"CrystalAmber", {1.0f, 0.74f, 0.3f}, {2.5f, Floor, -3.9f}, 0.9f},
+    const Glow glows[] = {{"CrystalCyan", {0.45f, 0.95f, 1.0f}, {-3.4f, Floor, -1.4f}, 1.2f},
+                          {"CrystalAmber", {1.0f, 0.74f, 0.3f}, {3.3f, Floor, -2.0f}, 0.9f},
                           {"CrystalViolet", {0.85f, 0.55f, 1.0f}, {-1.5f, Floor, -15.0f}, 0.9f}};
 
     const int root = cave.AddNode("CaveHome", -1);
@@ -195,14 +195,16 @@ Model MakeCaveHome() {
                       {halo, CrystalCluster(seed, glow.size, 1.6f)}});
         seed += 7;
     }
-    // Where the bed, lamp, plant, scratching post and fish bowl stand: apart from each other and
-    // from the cat's place at (0, 4.1, -9.8), each seen whole from the cave camera.
+    // Where the bed, lamp, plant, scratching post and fish bowl stand: the cave camera looks from
+    // behind the cat's place at (0, 4.1, -9.8) toward the mouth, and a portrait screen shows little
+    // to the sides, so the slots fan out in depth on both sides of the cat's walk out (x -1..1),
+    // the tall ones furthest back, each seen whole.
     const int slots = cave.AddNode("DecorationSlots", root);
-    cave.AddNode("Slot_Bed", slots, {-2.7f, Floor, -11.4f});
-    cave.AddNode("Slot_Lamp", slots, {2.9f, Floor, -12.4f});
-    cave.AddNode("Slot_Plant", slots, {-4.1f, Floor, -7.4f});
-    cave.AddNode("Slot_ScratchingPost", slots, {3.9f, Floor, -9.0f});
-    cave.AddNode("Slot_FishBowl", slots, {-1.4f, Floor, -13.6f});
+    cave.AddNode("Slot_Bed", slots, {-1.7f, Floor, -5.0f});
+    cave.AddNode("Slot_Lamp", slots, {-1.3f, Floor, -8.2f});
+    cave.AddNode("Slot_Plant", slots, {1.1f, Floor, -9.0f});
+    cave.AddNode("Slot_ScratchingPost", slots, {1.5f, Floor, -5.6f});
+    cave.AddNode("Slot_FishBowl", slots, {-0.6f, Floor, -10.8f});
     return cave;
 }
 

@@ -50,8 +50,17 @@ Framing FramingOf(ShotKind kind) {
     return {{0.0f, 0.0f, 1.0f}, 22.0f, 256, 0.9f, 5.0f};
 }
 
-// The centre and radius of everything a model draws, or of one of its root's children only.
-std::pair<Vector3, float> Bounds(const models::Model& model, const std::string& only = "") {
+// Whether a decoration's level object "LevelK" shows in the picture of `level` ("LevelN"): the
+// levels stack, so level N shows the first N.
+bool ShownAtLevel(const std::string& name, const std::string& level) {
+    constexpr std::size_t prefix = 5; // "Level"
+    if (name.rfind("Level", 0) != 0 || level.size() <= prefix) return false;
+    return std::stoi(name.substr(prefix)) <= std::stoi(level.substr(prefix));
+}
+
+// The centre and radius of everything a model draws, or of the root's children shown at a
+// decoration's level only.
+std::pair<Vector3, float> Bounds(const models::Model& model, const std::string& level = "") {
     Vector3 low{1e9f, 1e9f, 1e9f}, high{-1e9f, -1e9f, -1e9f};
     std::vector<Vector3> points;
     std::function<void(int, const std::function<Vector3(const Vector3&)>&)> walk =
@@ -70,7 +79,8 @@ std::pair<Vector3, float> Bounds(const models::Model& model, const std::string& 
                                 std::max(high.z, points.back().z)};
                     }
             for (int child : node.children)
-                if (only.empty() || index != 0 || model.nodes[static_cast<std::size_t>(child)].name == only)
+                if (level.empty() || index != 0 ||
+                    ShownAtLevel(model.nodes[static_cast<std::size_t>(child)].name, level))
                     walk(child, place);
         };
     walk(0, [](const Vector3& p) { return p; });
@@ -210,7 +220,7 @@ bool Render(engine::World& world, engine::render::RenderSystem& renderer, const 
     SceneObject& root = models::preview::Instantiate(world, model, &stage);
     if (!shot.level.empty())
         for (const auto& level : root.Children())
-            level->SetActive(level->Name() == shot.level);
+            level->SetActive(ShownAtLevel(level->Name(), shot.level));
     if (shot.kind == ShotKind::Fur || shot.kind == ShotKind::Worn) Dress(root, shot);
 
     // A decoration's level fills its card, but never more than the top level allows for: the

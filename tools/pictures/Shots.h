@@ -20,7 +20,7 @@ struct Shot {
     std::string address; // below the assets folder
     std::string model;   // the recipe, "Coin" or "Parts/Head/Crown.glb"
     ShotKind kind = ShotKind::Bonus;
-    std::string level;             // a decoration's level object, "Level2"; the others are hidden
+    std::string level;             // a decoration's level, "Level2": its first two level objects show
     Color fur = Color::White;      // the cat's fur colour, for fur previews
     std::string furTexture;        // and its texture ("Default", "Tabby", ...)
     std::vector<std::string> worn; // parts hung on the cat under their attachment nodes

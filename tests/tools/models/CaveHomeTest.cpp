@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace models {
 namespace {
 
@@ -64,7 +66,11 @@ TEST_F(CaveModel, PillarsFrameTheMouthAndSlotsStandApartOnTheFloor) {
         EXPECT_EQ(slot.mesh, -1) << slots[i];
         EXPECT_TRUE(slot.children.empty()) << slots[i];
         EXPECT_EQ(slot.position.y, 4.0f) << slots[i];
-        EXPECT_GT(Vector3::Distance(slot.position, {catPlace.x, 4.0f, catPlace.z}), 2.0f) << slots[i];
+        // Clear of the cat's place and of its walk out to the mouth (toward +Z, between x -1 and 1).
+        EXPECT_GT(Vector3::Distance(slot.position, {catPlace.x, 4.0f, catPlace.z}), 1.0f) << slots[i];
+        if (slot.position.z > catPlace.z) {
+            EXPECT_GE(std::abs(slot.position.x), 1.0f) << slots[i];
+        }
         for (std::size_t j = 0; j < i; ++j)
             EXPECT_GT(Vector3::Distance(slot.position, Node(slots[j]).position), 2.0f)
                 << slots[i] << " " << slots[j];

@@ -61,7 +61,8 @@ TEST(CatParts, EachPartStaysInItsAttachmentNodesSpace) {
             outlined = outlined || material.outlineWidth > 0.0f;
         EXPECT_TRUE(outlined) << recipe.path << " draws without the game's dark outline";
     }
-    EXPECT_EQ(perKind, (std::map<std::string, int>{{"Belt", 3}, {"Face", 4}, {"Head", 5}, {"Tail", 3}}));
+    for (const char* kind : {"Head", "Face", "Belt", "Tail"})
+        EXPECT_GE(perKind[kind], 4) << kind << ": the shop offers at least four of every kind";
 }
 
 // The attachment nodes the parts are built for are still where the cat has them.
@@ -76,26 +77,34 @@ TEST(CatParts, TheCatStillHasEveryAttachmentNode) {
 
 // Three level objects under the root; each stands on the floor within its slot and has more to
 // it than the level before.
-TEST(Decorations, LevelsStandOnTheFloorAndGrowRicher) {
+// The levels stack (level n shows the first n level objects), so each level object holds only
+// what its level adds: the first stands on the floor, the later ones add pieces of their own, and
+// all three together still fit the slot.
+TEST(Decorations, LevelsStackOnTheFirstAndTogetherFitTheirSlot) {
     const auto recipes = DecorationRecipes();
     EXPECT_EQ(recipes.size(), 5u);
     for (const Recipe& recipe : recipes) {
         const Model model = recipe.make();
         ASSERT_EQ(model.nodes[0].children.size(), 3u) << recipe.path;
-        int previous = 0;
+        Box3 together;
         for (int level = 1; level <= 3; ++level) {
             const NodeDef& node = model.nodes[static_cast<std::size_t>(model.nodes[0].children[level - 1])];
             EXPECT_EQ(node.name, "Level" + std::to_string(level)) << recipe.path;
             ASSERT_GE(node.mesh, 0) << recipe.path;
             const MeshDef& mesh = model.meshes[static_cast<std::size_t>(node.mesh)];
+            EXPECT_GT(mesh.TriangleCount(), 0) << recipe.path << " level " << level;
             const Box3 box = testing::MeshBounds(mesh);
-            EXPECT_NEAR(box.min.y, 0.0f, 0.03f) << recipe.path << " level " << level;
-            // The slots stand at least 1.7 apart.
-            EXPECT_LE(std::max({-box.min.x, box.max.x, -box.min.z, box.max.z}), 0.8f) << recipe.path;
-            EXPECT_GT(mesh.TriangleCount(), previous) << recipe.path << " level " << level;
-            EXPECT_GT(mesh.submeshes.size(), level == 1 ? 1u : 2u) << recipe.path << " level " << level;
-            previous = mesh.TriangleCount();
+            if (level == 1) {
+                EXPECT_NEAR(box.min.y, 0.0f, 0.03f) << recipe.path;
+            } else {
+                EXPECT_GE(box.min.y, -0.03f) << recipe.path << " level " << level << " sinks into the floor";
+            }
+            together.Add(box.min);
+            together.Add(box.max);
         }
+        // The slots stand at least 2 apart.
+        EXPECT_LE(std::max({-together.min.x, together.max.x, -together.min.z, together.max.z}), 0.8f)
+            << recipe.path;
     }
 }
 

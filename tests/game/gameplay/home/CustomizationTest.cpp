@@ -1,5 +1,6 @@
 #include "game/gameplay/home/customization/CustomizationComponent.h"
 #include "game/gameplay/home/customization/CustomizationController.h"
+#include "game/gameplay/run/PlayerCoinComponent.h"
 
 #include "engine/render/MeshHolder.h"
 #include "game/foundation/persistence/UniqueID.h"
@@ -382,6 +383,47 @@ TEST(CustomizationComponentTest, AModelKeepsItsColoursUnderWhiteAndTakesMaterial
         << "the first renderer's material";
     EXPECT_EQ(home.lacquer->SharedMaterial()->MainColor(), Color::White)
         << "the shared material is left alone";
+}
+
+// As the shop buys a part: the part's price comes out of the purse (run coins first), and only
+// a purse that covered it leads to the purchase. What was paid for is still bought after a
+// restart; what the purse fell short of is neither bought nor stored.
+TEST(CustomizationControllerTest, APartIsBoughtOnlyWhenThePurseCoversItsPriceAndStaysBoughtAfterARestart) {
+    struct Case {
+        PartType type;
+        const char* name;
+        int run, permanent;
+        bool bought;
+        int runAfter, permanentAfter;
+    };
+    // Every catalogue part here costs 10.
+    const Case cases[] = {{PartType::Head, "TopHat", 4, 6, true, 0, 0},
+                          {PartType::Tail, "Bow", 3, 6, false, 3, 6},
+                          {PartType::Belt, "Bell", 0, 25, true, 0, 15}};
+    home_test::DataFolder data;
+    {
+        Home first(data.Path());
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            Healpers::Game::Components::PlayerCoinComponent purse;
+            purse.temporaryCoins = c.run;
+            purse.coins = c.permanent;
+            const CustomizationData record = first.controller->GetPartByName(c.type, c.name)->data;
+            ASSERT_EQ(record.GetPrice(), 10);
+            const bool paid = purse.RemoveCoins(record.GetPrice());
+            if (paid) {
+                EXPECT_TRUE(first.controller->PurchasePart(c.type, record));
+            }
+            EXPECT_EQ(paid, c.bought);
+            EXPECT_EQ(purse.GetTemporaryCoins(), c.runAfter);
+            EXPECT_EQ(purse.GetCoins(), c.permanentAfter);
+        }
+    }
+    Home again(data.Path());
+    for (const Case& c : cases) {
+        EXPECT_EQ(again.controller->GetPartIsPurchased(c.type, c.name), c.bought) << c.name;
+        EXPECT_EQ(again.Stored(c.type, c.name).isPurchased, c.bought) << c.name;
+    }
 }
 
 TEST(CustomizationControllerTest, BoughtAndWornPartsComeBackAfterARestartAndUnknownStoredPartsStayOut) {

@@ -1,5 +1,6 @@
 #include "game/gameplay/home/decorations/DecorationController.h"
 
+#include "game/gameplay/run/PlayerCoinComponent.h"
 #include "tests/game/gameplay/home/HomeFixture.h"
 
 #include <gmock/gmock.h>
@@ -179,6 +180,36 @@ TEST(DecorationControllerTest, BoughtPlacedRemovedAndUpgradedDecorationsComeBack
     const SceneDecoration& bed = *again.controller->SceneDecorations().front();
     EXPECT_EQ(bed.Owner().GetTransform().Position(), engine::Vector3(1, 0, 2))
         << "at the template's saved pose";
+}
+
+// As the shop buys and upgrades: a level costs the default price times that level, taken from the
+// purse before the record changes; a purse that falls short changes nothing, after a restart too.
+TEST(DecorationControllerTest, APurseBuysAndUpgradesAsFarAsItCoversTheLevelPrices) {
+    home_test::DataFolder data;
+    {
+        Cave first(data.Path());
+        Healpers::Game::Components::PlayerCoinComponent purse;
+        purse.coins = 350; // the bed at 100, its level 2 at 200, not its level 3 at 300
+        auto buyLevel = [&](const std::string& name) {
+            std::optional<DecorationData> record = first.controller->GetPurchasedDecoration(name);
+            const std::uint32_t level = record ? record->level + 1 : 1;
+            const std::uint32_t price =
+                record ? record->DefaultPrice * level : 100; // the bed's default price
+            if (!purse.RemoveCoins(static_cast<int>(price))) return false;
+            if (!record) return first.controller->PurchaseDecorationNamed(name);
+            return first.controller->UpgradeDecorationNamed(name);
+        };
+        EXPECT_TRUE(buyLevel("Bed"));
+        first.Place("Bed");
+        EXPECT_TRUE(buyLevel("Bed"));
+        EXPECT_EQ(purse.GetCoins(), 50);
+        EXPECT_FALSE(buyLevel("Bed"));
+        EXPECT_EQ(purse.GetCoins(), 50) << "nothing is spent when the purse falls short";
+        EXPECT_THAT(first.Standing(), ElementsAre("Bed@2 showing 2"));
+    }
+    Cave again(data.Path());
+    EXPECT_THAT(again.Standing(), ElementsAre("Bed@2 showing 2"));
+    EXPECT_EQ(again.controller->GetPurchasedDecoration("Bed")->level, 2u);
 }
 
 TEST(DecorationControllerTest, EnablingAgainPlacesEachPlacedDecorationOnce) {

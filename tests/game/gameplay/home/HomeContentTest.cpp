@@ -1,5 +1,6 @@
 #include "engine/assets/Assets.h"
 #include "engine/assets/ContentAssets.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshHolder.h"
 #include "engine/render/ModelAsset.h"
 #include "engine/serialize/SceneLoader.h"
@@ -162,6 +163,48 @@ TEST(HomeContentTest, EveryDecorationHasThreeLevelsAPriceAndAShopPicturePerLevel
     }
     cave.Release();
     EXPECT_EQ(game.world.Logs().Count(LogLevel::Error), 0u);
+}
+
+// Placed at their highest level, every decoration stands whole inside the cave camera's portrait
+// picture, around the cat: the cave is seen through that camera only.
+TEST(HomeContentTest, EveryDecorationAtItsHighestLevelIsSeenWholeByTheCaveCamera) {
+    CommittedGame game;
+    auto* controller = DecorationController::Get();
+    ASSERT_NE(controller, nullptr);
+    const engine::render::Camera* cave = nullptr;
+    for (const auto* camera : game.world->FindAll<engine::render::Camera>())
+        if (camera->Owner().Name() == "CaveCamera") cave = camera;
+    ASSERT_NE(cave, nullptr);
+    for (const auto* decoration : controller->GetValidDefaultDecorations())
+        controller->PlaceDecorationInScene(DecorationController::DecorationData(
+            decoration->DecorationName(), decoration->MaxLevel(), decoration->MaxLevel(), 1, true, true));
+    ASSERT_EQ(controller->SceneDecorations().size(), controller->GetValidDefaultDecorations().size());
+
+    struct Screen {
+        int width, height;
+    };
+    for (const Screen screen : {Screen{540, 960}, Screen{1080, 1920}})
+        for (const auto& placed : controller->SceneDecorations()) {
+            SCOPED_TRACE(placed->DecorationName() + " at " + std::to_string(screen.width));
+            const auto holders = placed->Owner().FindAllInChildren<engine::render::MeshHolder>();
+            ASSERT_FALSE(holders.empty());
+            for (const auto* holder : holders) {
+                ASSERT_TRUE(holder->HasMesh());
+                const engine::Bounds& bounds = holder->SharedMesh()->GetBounds();
+                for (int corner = 0; corner < 8; ++corner) {
+                    const engine::Vector3 local{corner & 1 ? bounds.Max().x : bounds.Min().x,
+                                                corner & 2 ? bounds.Max().y : bounds.Min().y,
+                                                corner & 4 ? bounds.Max().z : bounds.Min().z};
+                    const engine::Vector3 at = cave->WorldToScreenPoint(
+                        holder->Owner().GetTransform().TransformPoint(local), screen.width, screen.height);
+                    EXPECT_GT(at.z, 0.0f);
+                    EXPECT_GE(at.x, 0.0f);
+                    EXPECT_LE(at.x, static_cast<float>(screen.width));
+                    EXPECT_GE(at.y, 0.0f);
+                    EXPECT_LE(at.y, static_cast<float>(screen.height));
+                }
+            }
+        }
 }
 
 } // namespace
