@@ -56,10 +56,14 @@ TEST(HomeCamerasTest, EachHomeStateMakesItsOwnCameraDraw) {
         const char* switched;
     };
     // Every state is left for another, so each exit is checked by the next entry.
-    const Step steps[] = {{"Customization", "CaveCamera", "cave"}, {"Portrait", "PortraitCamera", "portrait"},
-                          {"Shop", "CaveCamera", "cave"},          {"Game", "RunCamera", "run"},
-                          {"Cave", "CaveCamera", "cave"},          {"Portrait", "PortraitCamera", "portrait"},
-                          {"Game", "RunCamera", "run"},            {"Customization", "CaveCamera", "cave"}};
+    const Step steps[] = {{"Customization", "CaveCamera", "cave"},
+                          {"Portrait", "PortraitCamera", "portrait"},
+                          {"Shop", "CaveCamera", "cave"},
+                          {"Game", "RunCamera", "run"},
+                          {"Cave", "CaveCamera", "cave"},
+                          {"Portrait", "PortraitCamera", "portrait"},
+                          {"Game", "RunCamera", "run"},
+                          {"Customization", "CaveCamera", "cave"}};
     auto* states = game.home->stateMachine.Get();
     ASSERT_NE(states, nullptr);
     for (const Step& step : steps) {
