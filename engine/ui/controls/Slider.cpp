@@ -10,9 +10,16 @@
 namespace engine::ui {
 
 SliderBase::SliderBase(std::string name)
-    : Element(std::move(name)), _track(Element::Create("")), _dragger(Element::Create("")) {
+    : Element(std::move(name)), _track(Element::Create("")), _dragger(Element::Create("")),
+      _fill(Element::Create("")) {
     _track->AddClass(TrackClass);
     _dragger->AddClass(DraggerClass);
+    _fill->AddClass(FillClass);
+    // Like the dragger the fill lies over the track, not beside the dragger; only its width is
+    // ours, so a sheet may still give it a top, left and height of its own.
+    _fill->Style().position = PositionMode::Absolute;
+    _fill->SetPicking(false);
+    _track->Add(_fill);
     // The dragger is placed along the track by the value, so it cannot flow with siblings.
     _dragger->Style().position = PositionMode::Absolute;
     _track->Add(_dragger);
@@ -52,6 +59,10 @@ const std::shared_ptr<Element>& SliderBase::Dragger() const {
     return _dragger;
 }
 
+const std::shared_ptr<Element>& SliderBase::Fill() const {
+    return _fill;
+}
+
 bool SliderBase::IsDragging() const {
     return _dragging;
 }
@@ -65,7 +76,9 @@ void SliderBase::DragTo(float x) {
 }
 
 void SliderBase::PlaceDragger() {
-    // Where it goes depends on the track's final width, which only the next layout knows.
+    // A share of the track needs no final width, so the layout itself sizes the fill.
+    _fill->Style().width = Length::Percent(std::clamp(Fraction(), 0.0f, 1.0f) * 100.0f);
+    // Where the dragger goes depends on the track's final width, which only the next layout knows.
     MarkChanged();
 }
 

@@ -10,19 +10,25 @@
 
 namespace engine::ui {
 
-// What the two sliders share: a horizontal track with a dragger, and dragging with the pointer.
-// The track carries the class "slider-track", the dragger "slider-dragger", so sheets can style them.
+// What the two sliders share: a horizontal track with a fill and a dragger, and dragging with the
+// pointer. The track carries the class "slider-track", the fill "slider-fill", the dragger
+// "slider-dragger", so sheets can style them. The fill's width is the value's share of the track
+// (a gauge reads from it); sheets give it its height, colours and place.
 class SliderBase : public Element {
 public:
     // Class of the track child.
     static constexpr std::string_view TrackClass = "slider-track";
     // Class of the dragger child (inside the track).
     static constexpr std::string_view DraggerClass = "slider-dragger";
+    // Class of the fill child (inside the track, drawn under the dragger).
+    static constexpr std::string_view FillClass = "slider-fill";
 
     // The track element.
     const std::shared_ptr<Element>& Track() const;
     // The dragger element.
     const std::shared_ptr<Element>& Dragger() const;
+    // The fill element.
+    const std::shared_ptr<Element>& Fill() const;
     // True while the pointer drags the dragger.
     bool IsDragging() const;
     // Puts the dragger at the value along the track as now laid out.
@@ -35,7 +41,7 @@ protected:
     virtual float Fraction() const = 0;
     // Sets the value from a place between low (0) and high (1), notifying as a normal set would.
     virtual void SetFromFraction(float fraction) = 0;
-    // Asks the next layout to move the dragger to the current value.
+    // Sizes the fill to the current value and asks the next layout to move the dragger there.
     void PlaceDragger();
 
 private:
@@ -43,6 +49,7 @@ private:
 
     std::shared_ptr<Element> _track;
     std::shared_ptr<Element> _dragger;
+    std::shared_ptr<Element> _fill;
     bool _dragging = false;
 };
 

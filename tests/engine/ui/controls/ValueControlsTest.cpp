@@ -228,6 +228,43 @@ TEST(UiValueControls, TheDraggerFollowsTheValueAndKeepsTheSheetsTranslate) {
     }
 }
 
+// A gauge reads from its fill: the fill spans the value's share of the track from its left end,
+// whatever the range, and lies under the dragger so the dragger stays visible over it.
+TEST(UiValueControls, TheFillSpansTheValuesShareOfTheTrack) {
+    auto root = Element::Create("root");
+    root->AddStyleSheet(StyleSheet::Parse(".slider-fill { top: 0; height: 100%; }", "t.css"));
+    auto slider = PlacedSlider<Slider>(*root);
+    slider->SetRange(-50.0f, 50.0f);
+    UiDriver ui(root, 1000, 1000);
+
+    struct Case {
+        float value;
+        float width; // of the 400-wide track
+    };
+    const Case cases[] = {{-50.0f, 0.0f}, {0.0f, 200.0f}, {40.0f, 360.0f}, {50.0f, 400.0f}, {99.0f, 400.0f}};
+    for (const Case& c : cases) {
+        slider->SetValueWithoutNotify(c.value);
+        ui.Refresh();
+        const Rect fill = slider->Fill()->LayoutRect();
+        EXPECT_FLOAT_EQ(fill.x, 100.0f) << c.value;
+        EXPECT_FLOAT_EQ(fill.width, c.width) << c.value;
+        EXPECT_FLOAT_EQ(fill.height, 40.0f) << c.value;
+    }
+    slider->SetRange(0.0f, 200.0f);
+    ui.Refresh();
+    EXPECT_FLOAT_EQ(slider->Fill()->LayoutRect().width, 100.0f) << "a new range resizes the fill";
+
+    const auto& parts = slider->Track()->Children();
+    ASSERT_EQ(parts.size(), 2u);
+    EXPECT_TRUE(parts[0]->HasClass(SliderBase::FillClass));
+    EXPECT_EQ(parts[1], slider->Dragger());
+    // Pressing on the filled part still drags.
+    ui.Down(150, 120);
+    EXPECT_TRUE(slider->IsDragging());
+    ui.Up(150, 120);
+    EXPECT_FLOAT_EQ(slider->Value(), 25.0f);
+}
+
 TEST(UiValueControls, ClickingAToggleFlipsIt) {
     auto root = Element::Create("root");
     auto toggle = Toggle::Create("toggle");
