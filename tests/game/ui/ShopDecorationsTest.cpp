@@ -159,7 +159,9 @@ TEST(ShopDecorationsTest, ARefusedPurchaseOrUpgradeLeavesLevelAndCoinsAsTheyWere
             if (c.storeTooTall) DecorationController::Get()->UpdatePurchasedDecoration(tooTall);
         });
         const Card before = Read(*shop.CardOf(c.name));
-        if (c.storeTooTall) EXPECT_EQ(before.upgrade, "Upgrade (75)");
+        if (c.storeTooTall) {
+            EXPECT_EQ(before.upgrade, "Upgrade (75)");
+        }
         shop.world.Logs().Clear();
         shop.Press(c.name, c.button);
 
