@@ -111,6 +111,8 @@ public:
                           "a routine waits for a load with WaitUntil([&]{ return handle.IsDone(); })");
             std::shared_ptr<TaskCoreBase> task = coroutine.promise().core;
             task->frame = coroutine;
+            // Noted like any other wait, so a world torn down before the load ends frees the task.
+            detail::NoteSuspended(task);
             handle._op->WhenDone([task, coroutine] { ResumeAwaiter(task, coroutine); });
         }
         // The result: empty when the load failed or the handle was released.
