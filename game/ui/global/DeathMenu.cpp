@@ -107,6 +107,8 @@ void DeathMenu::CheckAd() {
     const bool offered = _adCounts > 0 && ads && ads->RewardAd();
     _continueButton->SetEnabled(offered);
     _continueButton->SetVisible(offered);
+    // Out of the layout too, so no empty slot sits above the other two buttons.
+    _continueButton->SetDisplay(offered ? DisplayMode::Flex : DisplayMode::None);
 }
 
 void DeathMenu::Subscribe() {
