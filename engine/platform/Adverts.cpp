@@ -19,8 +19,10 @@ struct NamedMode {
     AdvertMode mode;
 };
 constexpr NamedMode ModeNames[] = {
-    {"online", AdvertMode::Online},          {"offline", AdvertMode::Offline},
-    {"fail-load", AdvertMode::FailLoad},     {"fail-show", AdvertMode::FailShow},
+    {"online", AdvertMode::Online},
+    {"offline", AdvertMode::Offline},
+    {"fail-load", AdvertMode::FailLoad},
+    {"fail-show", AdvertMode::FailShow},
     {"dismiss-early", AdvertMode::DismissEarly},
 };
 
@@ -44,11 +46,17 @@ void Adverts::Initialise(const AdConsent& consent) {
     initialised = true;
 }
 
-void Adverts::SetAgeRestricted(bool restricted) { consentGiven.ageRestricted = restricted; }
+void Adverts::SetAgeRestricted(bool restricted) {
+    consentGiven.ageRestricted = restricted;
+}
 
-AdConsent Adverts::Consent() { return consentGiven; }
+AdConsent Adverts::Consent() {
+    return consentGiven;
+}
 
-bool Adverts::IsInitialised() { return initialised; }
+bool Adverts::IsInitialised() {
+    return initialised;
+}
 
 AdRequest Adverts::BuildRequest(std::string_view unitId) {
     return AdRequest{std::string(unitId), consentGiven.ageRestricted};
@@ -60,15 +68,22 @@ std::optional<AdvertMode> Adverts::ParseMode(std::string_view text) {
     return std::nullopt;
 }
 
-AdvertMode Adverts::Mode() { return modeOverride ? *modeOverride : EnvironmentMode(); }
+AdvertMode Adverts::Mode() {
+    return modeOverride ? *modeOverride : EnvironmentMode();
+}
 
-void Adverts::SetModeOverride(std::optional<AdvertMode> mode) { modeOverride = mode; }
+void Adverts::SetModeOverride(std::optional<AdvertMode> mode) {
+    modeOverride = mode;
+}
 
 bool Adverts::IsNetworkReachable() {
     switch (Mode()) {
-    case AdvertMode::Normal: return Reachability::IsNetworkReachable();
-    case AdvertMode::Offline: return false;
-    default: return true;
+    case AdvertMode::Normal:
+        return Reachability::IsNetworkReachable();
+    case AdvertMode::Offline:
+        return false;
+    default:
+        return true;
     }
 }
 

@@ -9,7 +9,9 @@ namespace engine::platform {
 
 RewardedAdvert::RewardedAdvert(std::string unitId) : _unitId(std::move(unitId)) {}
 
-RewardedAdvert::~RewardedAdvert() { Destroy(); }
+RewardedAdvert::~RewardedAdvert() {
+    Destroy();
+}
 
 template <class F> void RewardedAdvert::Notify(F&& call) {
     std::weak_ptr<RewardedAdvert> weak = weak_from_this();
@@ -19,7 +21,9 @@ template <class F> void RewardedAdvert::Notify(F&& call) {
     });
 }
 
-bool RewardedAdvert::IsShowing() const { return _overlay.Get() != nullptr; }
+bool RewardedAdvert::IsShowing() const {
+    return _overlay.Get() != nullptr;
+}
 
 void RewardedAdvert::Show() {
     if (_destroyed) return;
@@ -60,8 +64,7 @@ void RewardedAdvert::OverlayClicked() {
 
 void RewardedAdvert::OverlayFinished(bool watched) {
     _overlay = nullptr;
-    if (watched)
-        Notify([](RewardedAdvert& self) { self.OnRewarded.Invoke(AdReward{"continue", 1.0}); });
+    if (watched) Notify([](RewardedAdvert& self) { self.OnRewarded.Invoke(AdReward{"continue", 1.0}); });
     Notify([](RewardedAdvert& self) { self.OnDismissed.Invoke(AdEventArgs{}); });
 }
 

@@ -28,7 +28,8 @@ void AdsManager::DisableStep() {
 
 bool AdsManager::ShowAd(AdsType type) {
     if (type != AdsType::Reward)
-        throw std::out_of_range("Specified argument was out of the range of valid values. (Parameter 'type')");
+        throw std::out_of_range(
+            "Specified argument was out of the range of valid values. (Parameter 'type')");
     return _rewardAd && _rewardAd->ShowRewardedAd();
 }
 

@@ -13,7 +13,9 @@ using Managers::Events::AdsEvents;
 
 RewardAd::RewardAd(std::string unitId) : _unitId(std::move(unitId)) {}
 
-RewardAd::~RewardAd() { DestroyRewardedAd(); }
+RewardAd::~RewardAd() {
+    DestroyRewardedAd();
+}
 
 void RewardAd::SetupLoader() {
     _rewardedAdLoader = std::make_shared<engine::platform::RewardedAdvertLoader>();
@@ -47,7 +49,9 @@ void RewardAd::Enable() {
     RequestRewardedAd();
 }
 
-void RewardAd::Disable() { DestroyRewardedAd(); }
+void RewardAd::Disable() {
+    DestroyRewardedAd();
+}
 
 void RewardAd::HandleAdLoaded(const std::shared_ptr<engine::platform::RewardedAdvert>& advert) {
     DestroyRewardedAd();
@@ -65,9 +69,13 @@ void RewardAd::HandleAdFailedToLoad(const std::string& message) {
     AdsEvents::RaiseAdsFailedToLoad(message, _unitId);
 }
 
-void RewardAd::HandleAdClicked() { engine::Log::Error("HandleAdClicked"); }
+void RewardAd::HandleAdClicked() {
+    engine::Log::Error("HandleAdClicked");
+}
 
-void RewardAd::HandleAdShown() { engine::Log::Error("HandleAdShown"); }
+void RewardAd::HandleAdShown() {
+    engine::Log::Error("HandleAdShown");
+}
 
 void RewardAd::HandleAdFailedToShow(const std::string& message) {
     engine::Log::Error("HandleAdFailedToShow");

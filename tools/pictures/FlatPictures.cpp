@@ -212,8 +212,7 @@ const std::vector<FlatPicture>& FlatPictures() {
         {"Textures/Fur/Default.png", DefaultFur},     {"Textures/Fur/Tabby.png", TabbyFur},
         {"Textures/Fur/Calico.png", CalicoFur},       {"Textures/Fur/Tuxedo.png", TuxedoFur},
         {"Textures/UI/HintArrowLeft.png", ArrowLeft}, {"Textures/UI/HintArrowRight.png", ArrowRight},
-        {"Textures/UI/CoinIcon.png", CoinIcon},
-        {"Textures/UI/CatFalling.png", CatFalling},
+        {"Textures/UI/CoinIcon.png", CoinIcon},       {"Textures/UI/CatFalling.png", CatFalling},
     };
     return pictures;
 }

@@ -58,7 +58,9 @@ void DeathMenu::DestroyStep() {
     AdsEvents::OnRewardCountChanged.Remove(this, &DeathMenu::OnRewardCountChanged);
 }
 
-void DeathMenu::OnRewardCountChanged() { _adCounts = 1; }
+void DeathMenu::OnRewardCountChanged() {
+    _adCounts = 1;
+}
 
 void DeathMenu::Enable() {
     engine::Log::Info("DeathMenu Enable", this);
@@ -207,9 +209,13 @@ void DeathMenu::OnAdsRewardedAction(const std::string&, int) {
     --_adCounts;
 }
 
-void DeathMenu::OnAdsDismissedAction(const engine::platform::AdEventArgs&) { SetButtonsEnabled(true); }
+void DeathMenu::OnAdsDismissedAction(const engine::platform::AdEventArgs&) {
+    SetButtonsEnabled(true);
+}
 
-void DeathMenu::OnAdsFailedToShowAction(const std::string&) { SetButtonsEnabled(true); }
+void DeathMenu::OnAdsFailedToShowAction(const std::string&) {
+    SetButtonsEnabled(true);
+}
 
 void DeathMenu::Disable() {
     for (auto& [button, id] : _clicks)

@@ -86,8 +86,8 @@ private:
 
     engine::Routine DeathSequence();
     engine::Routine StatsSteps();
-    engine::Routine NumberCounter(std::shared_ptr<engine::ui::Label> label, float from, float to, float duration,
-                                  std::string suffix);
+    engine::Routine NumberCounter(std::shared_ptr<engine::ui::Label> label, float from, float to,
+                                  float duration, std::string suffix);
     engine::Routine CatFalling();
 
     int _finalCoins = 0;

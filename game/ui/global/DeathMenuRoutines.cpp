@@ -21,7 +21,8 @@ namespace {
 // A random clip of the list; null for an empty list, which then plays nothing.
 AudioComponent::Clip PickClip(const DeathMenu::ClipRefs& refs) {
     if (refs.empty()) return nullptr;
-    return AudioComponent::ClipOf(refs[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(refs.size())))]);
+    return AudioComponent::ClipOf(
+        refs[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(refs.size())))]);
 }
 
 void SetTransition(engine::ui::Element& element, float seconds) {
@@ -59,8 +60,10 @@ engine::Routine DeathMenu::StatsSteps() {
     SetTransition(*_buttonsElement, 0.5f);
     _buttonsElement->SetOpacity(1.0f);
     co_await engine::WaitSeconds(0.8);
-    _pulseStatsCoroutine = StartRoutine(AnimateUtils::PulseElements(*this, _statsContainer, 1.05f, 1.0f, 1.5f));
-    _pulseButtonsCoroutine = StartRoutine(AnimateUtils::PulseElements(*this, _buttonsElement, 1.03f, 1.0f, 2.0f));
+    _pulseStatsCoroutine =
+        StartRoutine(AnimateUtils::PulseElements(*this, _statsContainer, 1.05f, 1.0f, 1.5f));
+    _pulseButtonsCoroutine =
+        StartRoutine(AnimateUtils::PulseElements(*this, _buttonsElement, 1.03f, 1.0f, 2.0f));
 }
 
 engine::Routine DeathMenu::NumberCounter(std::shared_ptr<engine::ui::Label> label, float from, float to,
@@ -94,7 +97,8 @@ engine::Routine DeathMenu::CatFalling() {
         float elapsed = 0.0f;
         while (elapsed < fallTime && Enabled()) {
             elapsed += engine::Time::FrameTime();
-            _catFallingIcon->Style().top = engine::ui::Length::Percent(engine::math::Clamp01(elapsed / fallTime) * 140.0f - 20.0f);
+            _catFallingIcon->Style().top =
+                engine::ui::Length::Percent(engine::math::Clamp01(elapsed / fallTime) * 140.0f - 20.0f);
             _catFallingIcon->Style().rotate = elapsed * spin;
             co_await engine::NextFrame();
         }

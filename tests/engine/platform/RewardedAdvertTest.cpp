@@ -1,11 +1,11 @@
 // The desktop advert stand-in: what a load and a show answer in each mode, in which order the
 // notifications come, and that they arrive from the frame loop on the main thread, never inside
 // the call that caused them.
+#include "engine/platform/RewardedAdvert.h"
 #include "engine/core/Time.h"
 #include "engine/platform/AdvertOverlay.h"
 #include "engine/platform/Adverts.h"
 #include "engine/platform/Reachability.h"
-#include "engine/platform/RewardedAdvert.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/testing/UiDriver.h"
 #include "engine/ui/UiDocument.h"
@@ -64,11 +64,14 @@ struct Recorder {
 
 const std::string Impression = "impression {\"adUnitId\":\"unit-1\",\"adType\":\"rewarded\"}";
 
-AdvertOverlay* OverlayOf(engine::testing::TestWorld& world) { return world->FindFirst<AdvertOverlay>(); }
+AdvertOverlay* OverlayOf(engine::testing::TestWorld& world) {
+    return world->FindFirst<AdvertOverlay>();
+}
 
 std::string CountdownText(AdvertOverlay& overlay) {
     auto* document = overlay.Owner().Get<engine::ui::UiDocument>();
-    auto label = std::dynamic_pointer_cast<engine::ui::Label>(engine::testing::UiDriver(document->Root()).Find("advertCountdown"));
+    auto label = std::dynamic_pointer_cast<engine::ui::Label>(
+        engine::testing::UiDriver(document->Root()).Find("advertCountdown"));
     return label ? label->Text() : std::string("no countdown");
 }
 
@@ -130,9 +133,9 @@ TEST(RewardedAdvertTest, ClosingItEarlyDismissesWithoutTheReward) {
             ASSERT_TRUE(ui.Click("advertCloseButton"));
         }
         world.StepFrames(3);
-        const std::vector<std::string> expected = byButton
-            ? std::vector<std::string>{"loaded unit-1", "shown", Impression, "clicked", "dismissed"}
-            : std::vector<std::string>{"loaded unit-1", "shown", Impression, "dismissed"};
+        const std::vector<std::string> expected =
+            byButton ? std::vector<std::string>{"loaded unit-1", "shown", Impression, "clicked", "dismissed"}
+                     : std::vector<std::string>{"loaded unit-1", "shown", Impression, "dismissed"};
         EXPECT_EQ(recorder.heard, expected);
         EXPECT_EQ(OverlayOf(world), nullptr);
     }
@@ -152,7 +155,11 @@ TEST(RewardedAdvertTest, TheSwitchAndTheNetworkDecideWhatLoadAndShowAnswer) {
         {AdvertMode::Offline, true, false, "unit-1", {"failed to load: No network connection"}},
         {AdvertMode::Online, false, true, "unit-1", {"loaded unit-1", "shown", Impression}},
         {AdvertMode::FailLoad, false, true, "unit-1", {"failed to load: No advert to fill the request"}},
-        {AdvertMode::FailShow, false, true, "unit-1", {"loaded unit-1", "failed to show: The advert could not be shown"}},
+        {AdvertMode::FailShow,
+         false,
+         true,
+         "unit-1",
+         {"loaded unit-1", "failed to show: The advert could not be shown"}},
         {AdvertMode::Online, true, true, "", {"failed to load: The advert unit id is empty"}},
     };
     for (const Case& c : cases) {
@@ -196,7 +203,8 @@ TEST(RewardedAdvertTest, ConsentAndAgeGoIntoTheRequestsBuiltAfterThem) {
     EXPECT_TRUE(Adverts::BuildRequest("u").ageRestricted);
     EXPECT_FALSE(Adverts::Consent().consentGiven);
 
-    for (auto [text, mode] : {std::pair{"offline", AdvertMode::Offline}, std::pair{"dismiss-early", AdvertMode::DismissEarly}})
+    for (auto [text, mode] :
+         {std::pair{"offline", AdvertMode::Offline}, std::pair{"dismiss-early", AdvertMode::DismissEarly}})
         EXPECT_EQ(Adverts::ParseMode(text), mode);
     EXPECT_EQ(Adverts::ParseMode("Offline"), std::nullopt);
 }

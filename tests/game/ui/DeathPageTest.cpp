@@ -2,13 +2,13 @@
 // after a rewarded advert (and the buttons always coming back when no advert plays), restart and
 // return home, and how the overlay root is left for the pages after it.
 #include "engine/core/Time.h"
-#include "engine/text/Format.h"
-#include "engine/ui/UiSystem.h"
 #include "engine/platform/AdvertOverlay.h"
 #include "engine/platform/Adverts.h"
 #include "engine/platform/Reachability.h"
+#include "engine/text/Format.h"
 #include "engine/toolkit/Action.h"
 #include "engine/toolkit/MessageReceiver.h"
+#include "engine/ui/UiSystem.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/Label.h"
 #include "game/foundation/services/AdsEvents.h"
@@ -145,7 +145,9 @@ TEST(DeathPageTest, ShowsTheReasonAndCountsUpTheRunsCoinsAndDistance) {
             EXPECT_EQ(death.Text("coinsLabel"), "0");
         }
         death.game.world.StepSeconds(2.0);
-        EXPECT_EQ(death.Text("coinsLabel"), c.coinsText ? std::string(c.coinsText) : engine::text::Format("{0:N0}", run->GetTemporaryCoins()));
+        EXPECT_EQ(death.Text("coinsLabel"), c.coinsText
+                                                ? std::string(c.coinsText)
+                                                : engine::text::Format("{0:N0}", run->GetTemporaryCoins()));
         EXPECT_EQ(death.Text("distanceLabel"), distance);
         EXPECT_EQ(death.Find("buttonsElement")->Opacity(), 1.0f);
         EXPECT_EQ(death.game.overlay->secondRootElement->Opacity(), 1.0f);
@@ -197,8 +199,8 @@ TEST(DeathPageTest, APressThatPlaysNoAdvertGivesTheButtonsBack) {
     struct Case {
         const char* name;
         AdvertMode mode;
-        bool offered;         // Continue shown at the death
-        const char* logLine;  // the error the press leaves, if any
+        bool offered;        // Continue shown at the death
+        const char* logLine; // the error the press leaves, if any
     };
     const Case cases[] = {
         {"no network at start-up", AdvertMode::Offline, false, nullptr},
