@@ -4,6 +4,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 #include "game/foundation/persistence/EncryptionUtility.h"
+#include "game/ui/AdsManager.h"
 
 namespace Game {
 
@@ -41,6 +42,7 @@ GameStartup::GameStartup(engine::World& world, const engine::platform::AppConfig
                          std::filesystem::path content)
     : _world(world) {
     Managers::EncryptionUtility::SetSalt(config.SaveSalt());
+    Managers::Ads::AdsManager::ADRewardId = config.AdvertUnitId();
     _loader = std::make_unique<engine::serialize::SceneLoader>(world, engine::serialize::ContentFiles(content));
     engine::InstallContentAssets(*_loader);
     _registry = std::make_unique<engine::toolkit::ManagerRegistry>(

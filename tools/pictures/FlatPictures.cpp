@@ -154,6 +154,50 @@ Canvas CoinIcon() {
     return c;
 }
 
+// The cat that tumbles past the death screen: ginger, legs spread, eyes wide, on a clear ground.
+Canvas CatFalling() {
+    Canvas c(256, 256);
+    using Shape = std::function<float(float, float)>;
+    const float hx = 128.0f, hy = 92.0f;
+    // Every part once, grown by `grow`, so the outline is the same silhouette a little larger.
+    auto cat = [=](float grow) -> Shape {
+        return [=](float x, float y) {
+            float d = EllipseDistance(x, y, 128.0f, 156.0f, 46.0f + grow, 54.0f + grow);
+            d = std::min(d, CircleDistance(x, y, hx, hy, 50.0f + grow));
+            d = std::min(d, CapsuleDistance(x, y, 104.0f, 70.0f, 90.0f, 36.0f, 13.0f + grow));
+            d = std::min(d, CapsuleDistance(x, y, 152.0f, 70.0f, 166.0f, 36.0f, 13.0f + grow));
+            d = std::min(d, CapsuleDistance(x, y, 96.0f, 132.0f, 44.0f, 104.0f, 14.0f + grow));
+            d = std::min(d, CapsuleDistance(x, y, 160.0f, 132.0f, 212.0f, 104.0f, 14.0f + grow));
+            d = std::min(d, CapsuleDistance(x, y, 104.0f, 196.0f, 62.0f, 228.0f, 15.0f + grow));
+            d = std::min(d, CapsuleDistance(x, y, 152.0f, 196.0f, 194.0f, 228.0f, 15.0f + grow));
+            d = std::min(d, CapsuleDistance(x, y, 150.0f, 204.0f, 222.0f, 176.0f, 11.0f + grow));
+            return d;
+        };
+    };
+    c.Fill(cat(10.0f), {0.1f, 0.05f, 0.12f, 0.25f}, 12.0f);
+    c.Fill(cat(6.0f), Ink, 1.5f);
+    c.Fill(cat(0.0f), {0.93f, 0.55f, 0.2f}, 1.5f);
+    // A pale belly and muzzle, darker stripes on the head.
+    c.Fill([=](float x, float y) { return EllipseDistance(x, y, 128.0f, 164.0f, 28.0f, 36.0f); },
+           {1.0f, 0.86f, 0.66f}, 1.5f);
+    c.Fill([=](float x, float y) { return EllipseDistance(x, y, hx, hy + 24.0f, 26.0f, 16.0f); },
+           {1.0f, 0.86f, 0.66f}, 1.5f);
+    for (int i = -1; i <= 1; ++i) {
+        const float sx = hx + 14.0f * static_cast<float>(i);
+        c.Fill([=](float x, float y) { return CapsuleDistance(x, y, sx, 46.0f, sx, 60.0f, 4.0f); },
+               {0.78f, 0.38f, 0.1f}, 1.5f);
+    }
+    // Big startled eyes and a little open mouth.
+    for (float ex : {hx - 20.0f, hx + 20.0f}) {
+        c.Fill([=](float x, float y) { return CircleDistance(x, y, ex, hy - 2.0f, 15.0f); }, Ink, 1.5f);
+        c.Fill([=](float x, float y) { return CircleDistance(x, y, ex, hy - 2.0f, 12.0f); }, Cream, 1.5f);
+        c.Fill([=](float x, float y) { return CircleDistance(x, y, ex, hy, 6.0f); }, Ink, 1.5f);
+    }
+    c.Fill([=](float x, float y) { return EllipseDistance(x, y, hx, hy + 28.0f, 6.0f, 8.0f); },
+           {0.55f, 0.18f, 0.2f}, 1.5f);
+    return c;
+}
+
 } // namespace
 
 Canvas FurTexture(const std::string& name) {
@@ -168,7 +212,7 @@ const std::vector<FlatPicture>& FlatPictures() {
         {"Textures/Fur/Default.png", DefaultFur},     {"Textures/Fur/Tabby.png", TabbyFur},
         {"Textures/Fur/Calico.png", CalicoFur},       {"Textures/Fur/Tuxedo.png", TuxedoFur},
         {"Textures/UI/HintArrowLeft.png", ArrowLeft}, {"Textures/UI/HintArrowRight.png", ArrowRight},
-        {"Textures/UI/CoinIcon.png", CoinIcon},
+        {"Textures/UI/CoinIcon.png", CoinIcon},       {"Textures/UI/CatFalling.png", CatFalling},
     };
     return pictures;
 }

@@ -319,6 +319,32 @@ Buffer DeathStamina() {
     return b;
 }
 
+// The death screen's sting: a soft minor chord that sinks a little and fades, under the cat's cry.
+Buffer DeathSting(const int (&notes)[3], float sink) {
+    const float seconds = 2.0f;
+    Buffer b(Rate, seconds);
+    Oscillator voices[3] = {Oscillator(Rate), Oscillator(Rate), Oscillator(Rate)};
+    Oscillator shimmer(Rate);
+    for (std::size_t i = 0; i < b.Size(); ++i) {
+        const float t = b.Seconds(i), x = t / seconds;
+        const float bend = std::pow(sink, x);
+        float sum = 0.0f;
+        for (int v = 0; v < 3; ++v)
+            sum += voices[v].Triangle(Note(notes[v]) * bend * (1.0f + 0.004f * shimmer.Sine(4.0f + v)));
+        b.samples[i] = sum * Window(t, seconds, 0.04f, 1.2f);
+    }
+    Normalise(b, 0.5f);
+    return b;
+}
+Buffer DeathSting01() {
+    const int notes[3] = {-9, -6, -2}; // C4 D#4 G4
+    return DeathSting(notes, 0.94f);
+}
+Buffer DeathSting02() {
+    const int notes[3] = {-11, -7, -4}; // A#3 D4 F4
+    return DeathSting(notes, 0.9f);
+}
+
 } // namespace
 
 const std::vector<Recipe>& WavRecipes() {
@@ -340,6 +366,8 @@ const std::vector<Recipe>& WavRecipes() {
         {"Effects/Glitch.wav", Glitch},
         {"Effects/Death_Fall.wav", DeathFall},
         {"Effects/Death_Stamina.wav", DeathStamina},
+        {"Effects/Death_Sting_01.wav", DeathSting01},
+        {"Effects/Death_Sting_02.wav", DeathSting02},
         {"Music/Cave_Loop.wav", CaveLoop},
         {"Music/Run_Loop.wav", RunLoop},
     };

@@ -19,18 +19,22 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace ui_test {
 
 class UiGame {
 public:
-    UiGame() {
+    // extraManagers are made after the three every page needs.
+    explicit UiGame(std::vector<engine::toolkit::ManagerDeclaration> extraManagers = {}) {
         engine::Assets::SetContentRoot(_root);
         engine::InstallContentAssets(_loader);
-        _registry.CreateManagers(
-            {{"Managers.GameLogicManager", engine::toolkit::ManagerSource::BareObject},
-             {"Managers.LocalizationManager", engine::toolkit::ManagerSource::BareObject},
-             {"Managers.PlayerManager", engine::toolkit::ManagerSource::BareObject}});
+        std::vector<engine::toolkit::ManagerDeclaration> managers{
+            {"Managers.GameLogicManager", engine::toolkit::ManagerSource::BareObject},
+            {"Managers.LocalizationManager", engine::toolkit::ManagerSource::BareObject},
+            {"Managers.PlayerManager", engine::toolkit::ManagerSource::BareObject}};
+        managers.insert(managers.end(), extraManagers.begin(), extraManagers.end());
+        _registry.CreateManagers(managers);
         EXPECT_TRUE(_loader.ReadSceneList());
         EXPECT_TRUE(_loader.LoadScene("Game")) << _loader.LastError();
         auto* texts = engine::toolkit::Managers::Find<Managers::LocalizationManager>();
