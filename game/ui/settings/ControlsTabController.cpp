@@ -87,8 +87,8 @@ void ControlsTabController::SetLinks() {
 void ControlsTabController::LoadInputActions() {
     _scrollViewActionList->Clear();
     ActionMap& map = PlayerMap();
-    map.Disable();
     const MapEnabler enabler(map);
+    map.Disable();
     for (const auto& action : map.Actions()) {
         if (!HasKeyboardBindings(*action)) continue;
         // Esc pauses the game; it is not the player's to move.
