@@ -77,7 +77,8 @@ public:
                                   {"Managers.GameSaveManager"},
                                   {"Managers.SettingsManager"}});
         StepUntilTexts();
-        auto layout = engine::Assets::LoadNow<engine::ui::LayoutDocument>("UI/Layouts/SettingsPage.xml").Result();
+        auto layout =
+            engine::Assets::LoadNow<engine::ui::LayoutDocument>("UI/Layouts/SettingsPage.xml").Result();
         page = layout->Instantiate("page");
         // The settings' own start-up trace is not the tabs' business.
         world.Logs().Clear();
@@ -106,6 +107,9 @@ public:
     // Closes the open tab, as the page does on a tab click, and opens a new one on its pane.
     template <class Tab> Tab& Open(const char* pane) {
         if (tab) tab->RemoveActions();
+        // As the page host does: only the open tab's pane takes room on the page.
+        for (const auto& other : page->QueryAll("tab-pane"))
+            other->SetDisplay(engine::ui::DisplayMode::None);
         auto made = std::make_unique<Tab>(page->Query(pane), nullptr);
         Tab& opened = *made;
         tab = std::move(made);
@@ -123,12 +127,15 @@ public:
         world.StepFrames(3);
     }
 
-    Managers::SettingsManager& Settings() { return *engine::toolkit::Managers::Find<Managers::SettingsManager>(); }
+    Managers::SettingsManager& Settings() {
+        return *engine::toolkit::Managers::Find<Managers::SettingsManager>();
+    }
     Managers::LocalizationManager& Texts() {
         return *engine::toolkit::Managers::Find<Managers::LocalizationManager>();
     }
     engine::input::ActionMap& PlayerMap() {
-        return *engine::toolkit::Managers::Find<Managers::InputManager>()->PlayerInput()->Asset()->FindMap("Player");
+        return *engine::toolkit::Managers::Find<Managers::InputManager>()->PlayerInput()->Asset()->FindMap(
+            "Player");
     }
     template <class T> std::shared_ptr<T> Find(const char* name) { return page->Query<T>(name); }
     engine::testing::UiDriver Driver() { return engine::testing::UiDriver(page); }
@@ -152,9 +159,11 @@ private:
     fs::path _previousRoot = engine::Assets::ContentRoot();
     engine::serialize::SceneLoader _loader{world.GetWorld(), engine::serialize::ContentFiles(Content())};
     engine::toolkit::ManagerRegistry _registry{
-        world.GetWorld(), [this](const std::string& name, engine::SceneObject* parent) -> engine::SceneObject* {
+        world.GetWorld(),
+        [this](const std::string& name, engine::SceneObject* parent) -> engine::SceneObject* {
             const auto text = engine::Resources::LoadText(name);
-            return text ? _loader.InstantiateTemplateText(*text, "resources/" + name + ".json", parent) : nullptr;
+            return text ? _loader.InstantiateTemplateText(*text, "resources/" + name + ".json", parent)
+                        : nullptr;
         }};
 };
 
