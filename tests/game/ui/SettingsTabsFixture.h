@@ -147,6 +147,13 @@ public:
         return text.str();
     }
 
+    // Builds a committed template at the root of the world.
+    engine::SceneObject* Instantiate(const char* address) {
+        auto* made = _loader.InstantiateTemplate(address, nullptr);
+        EXPECT_NE(made, nullptr) << _loader.LastError();
+        return made;
+    }
+
     static fs::path Content() { return fs::path(CAVE_PAWS_SOURCE_DIR) / "content"; }
 
     engine::testing::TestWorld world;
