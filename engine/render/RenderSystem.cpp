@@ -15,6 +15,8 @@
 #include "engine/render/ScreenGlitch.h"
 
 #include <algorithm>
+#include <cmath>
+#include <vector>
 
 namespace engine::render {
 
@@ -42,13 +44,15 @@ std::vector<std::shared_ptr<FrameCapture>>& PendingCaptures() {
     return pending;
 }
 
+// Blends one volume over what the lighter ones left: the exposure moves toward the volume's own by
+// its weight, so a light volume nudges the picture under a full-weight one that says nothing of it.
 void ApplyVolume(const PostProcessVolume& volume, PostData& post) {
     const float weight = std::clamp(volume.weight, 0.0f, 1.0f);
     if (const PostProcessOverride* colour = volume.profile.Find(PostEffects::ColorAdjustments);
         colour && colour->active)
-        post.postExposure = colour->Get(PostEffects::PostExposure) * weight;
+        post.postExposure = std::lerp(post.postExposure, colour->Get(PostEffects::PostExposure), weight);
     if (const PostProcessOverride* focus = volume.profile.Find(PostEffects::DepthOfField);
-        focus && focus->active) {
+        focus && focus->active && weight > 0.0f) {
         post.depthOfField = weight > 0.0f;
         post.focusDistance = focus->Get(PostEffects::FocusDistance, post.focusDistance);
         post.blurStrength = focus->Get(PostEffects::BlurStrength, post.blurStrength) * weight;
@@ -133,8 +137,12 @@ const RenderFrame& RenderSystem::Build(World& world, bool drawLists) {
     const auto first = [](const auto&, const auto&) { return false; };
     const SceneLighting* lighting = lists.lightings.Best(first);
     const ScreenGlitch* glitch = lists.glitches.Best(first);
-    const PostProcessVolume* volume = lists.volumes.Best(
-        [](const PostProcessVolume& v, const PostProcessVolume& best) { return v.weight > best.weight; });
+    // Lightest first, so the heaviest volume has the last word; equal weights keep their enable order.
+    std::vector<const PostProcessVolume*> volumes;
+    lists.volumes.ForEach([&](PostProcessVolume& v) { volumes.push_back(&v); });
+    std::stable_sort(
+        volumes.begin(), volumes.end(),
+        [](const PostProcessVolume* a, const PostProcessVolume* b) { return a->weight < b->weight; });
 
     frame.width = _screen->Width();
     frame.height = _screen->Height();
@@ -181,7 +189,8 @@ const RenderFrame& RenderSystem::Build(World& world, bool drawLists) {
     }
 
     frame.post = PostData();
-    if (volume) ApplyVolume(*volume, frame.post);
+    for (const PostProcessVolume* volume : volumes)
+        ApplyVolume(*volume, frame.post);
     if (glitch) {
         frame.post.glitchView = glitch->ViewMaterial();
         frame.post.glitchGlobal = glitch->GlobalMaterial();

@@ -161,6 +161,26 @@ TEST_F(RenderSystemTest, LightLightingSettingsVolumeAndRenderSettingsAreCarried)
     EXPECT_EQ(frame.bufferWidthScale, 1.0f);
 }
 
+TEST_F(RenderSystemTest, VolumesBlendLightestFirstSoALightOneNudgesTheExposureUnderAFullOne) {
+    auto& full = world.Object("Look").Attach<PostProcessVolume>();
+    full.weight = 1.0f;
+    auto& light = world.Object("Settings").Attach<PostProcessVolume>();
+    light.weight = 0.25f;
+    light.profile.overrides = {{"ColorAdjustments", true, {{"postExposure", 2.0f}}},
+                               {"DepthOfField", true, {{"focusDistance", 6.0f}, {"blurStrength", 2.0f}}}};
+    // A volume at weight 0 says nothing, not even "no depth of field".
+    auto& off = world.Object("Off").Attach<PostProcessVolume>();
+    off.weight = 0.0f;
+    off.profile.overrides = {{"DepthOfField", true, {}}};
+    EXPECT_NEAR(Frame().post.postExposure, 0.5f, 1e-6f);
+    EXPECT_TRUE(Frame().post.depthOfField);
+    EXPECT_NEAR(Frame().post.blurStrength, 0.5f, 1e-6f);
+
+    // A full-weight exposure of its own has the last word.
+    full.profile.overrides = {{"ColorAdjustments", true, {{"postExposure", -1.0f}}}};
+    EXPECT_NEAR(Frame().post.postExposure, -1.0f, 1e-6f);
+}
+
 TEST_F(RenderSystemTest, AnEmptyWorldDrawsOnlyTheDefaultsAndReadsBackBlack) {
     const RenderFrame& frame = Frame();
     EXPECT_FALSE(frame.hasCamera);
