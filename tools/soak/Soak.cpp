@@ -1,5 +1,6 @@
 // The soak: the real "Game" scene, headless, played in a loop for a long stretch of wall time —
-// runs with auto-play, deaths, continues, restarts, returns to the cave, purchases — while the
+// runs with auto-play, deaths, continues after the stand-in's rewarded advert, restarts, returns
+// to the cave, purchases — while the
 // tool watches what a long session breaks: error lines nobody meant, resident memory that keeps
 // growing, save files that stop decrypting. Auto-play is switched on here, through the same event
 // the run's own auto-move listens to; nothing a player can reach turns it on.
@@ -20,6 +21,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <cstdio>
 #include <fstream>
 #include <memory>
@@ -32,8 +34,10 @@
 namespace {
 
 // Error-level lines the game writes on purpose (start-up traces, the fall note): not faults.
-const std::set<std::string> ExpectedErrorLines = {"Load", "ApplyAllSettings end", "levelIndex 0", "Falling",
-                                                    "HandleDeathAction"};
+// The advert notifications the soak sees (shown, impression, rewarded, dismissed) are among them.
+const std::set<std::string> ExpectedErrorLines = {"Load",          "ApplyAllSettings end", "levelIndex 0",
+                                                  "Falling",       "HandleDeathAction",    "HandleAdShown",
+                                                  "HandleImpression", "HandleRewarded",    "HandleAdDismissed"};
 bool IsExpected(const engine::LogEntry& entry) {
     if (ExpectedErrorLines.count(entry.text)) return true;
     return entry.text.rfind("SetResolution ", 0) == 0;
@@ -45,14 +49,20 @@ class UnexpectedLines : public engine::LogSink {
 public:
     void Write(const engine::LogEntry& entry) override {
         if (entry.level != engine::LogLevel::Error && entry.level != engine::LogLevel::Exception) return;
-        if (IsExpected(entry)) return;
         std::lock_guard lock(_mutex);
+        if (entry.text == "HandleRewarded") ++_rewards;
+        if (IsExpected(entry)) return;
         ++_count;
         if (_first.size() < 20) _first.push_back(entry.text + (entry.context.empty() ? "" : " (" + entry.context + ")"));
     }
     std::size_t Count() const {
         std::lock_guard lock(_mutex);
         return _count;
+    }
+    // Rewards the advert stand-in handed out: each continue should have one.
+    std::size_t Rewards() const {
+        std::lock_guard lock(_mutex);
+        return _rewards;
     }
     std::vector<std::string> First() const {
         std::lock_guard lock(_mutex);
@@ -62,6 +72,7 @@ public:
 private:
     mutable std::mutex _mutex;
     std::size_t _count = 0;
+    std::size_t _rewards = 0;
     std::vector<std::string> _first;
 };
 
@@ -104,6 +115,8 @@ int main(int argc, char** argv) {
     auto unexpected = std::make_shared<UnexpectedLines>();
     engine::Log::AddSink(unexpected);
     engine::Random::Seed(seed);
+    // The soak machine is offline; the advert stand-in is told a network is up so Continue is offered.
+    ::setenv("CAVE_PAWS_ADVERTS", "online", 0);
 
     bench::HeadlessGame game;
     if (!game.ReachGameScene()) {
@@ -138,8 +151,8 @@ int main(int argc, char** argv) {
         std::fflush(stdout);
     }
     std::printf("soak summary: %d cycles; %s; RSS after the first cycle %ld KiB, peak %ld KiB, end %ld KiB; "
-                "unexpected error lines %zu\n",
-                cycle, steps.Totals().c_str(), firstRss, peakRss, lastRss, unexpected->Count());
+                "advert rewards %zu; unexpected error lines %zu\n",
+                cycle, steps.Totals().c_str(), firstRss, peakRss, lastRss, unexpected->Rewards(), unexpected->Count());
     for (const auto& line : unexpected->First())
         std::printf("  unexpected: %s\n", line.c_str());
     engine::Log::RemoveSink(unexpected);

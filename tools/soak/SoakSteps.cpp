@@ -1,6 +1,7 @@
 #include "tools/soak/SoakSteps.h"
 
 #include "engine/core/World.h"
+#include "engine/testing/UiDriver.h"
 #include "engine/text/Format.h"
 #include "engine/toolkit/ManagerRegistry.h"
 #include "engine/toolkit/Messages.h"
@@ -12,6 +13,7 @@
 #include "game/gameplay/path/PathController.h"
 #include "game/gameplay/player/PlayerController.h"
 #include "game/gameplay/run/GameController.h"
+#include "game/ui/global/UIGlobalController.h"
 
 namespace soak {
 
@@ -80,20 +82,34 @@ bool Steps::RunThenDie(bool byFall) {
     return true;
 }
 
-// What the death page does before it sends its message.
-bool Steps::LeaveDeath(const char* message) {
-    GameLogicManager::SetPauseState(false);
-    GameLogicManager::ResetState();
-    engine::toolkit::Messages::Send(message);
+// Presses a button of the death page the way a pointer does, again every half second while the
+// page fades in or the advert counts down, until `done` holds.
+bool Steps::PressOnDeathPage(const char* button, const std::function<bool()>& done) {
+    auto* overlay = _world.FindFirst<UI::Global::UIGlobalController>();
+    if (!overlay || !overlay->Root()) {
+        _problem = "no overlay document";
+        return false;
+    }
+    engine::testing::UiDriver pointer(overlay->Root());
+    for (int frame = 0; frame < StepBudget * 2; ++frame) {
+        if (done()) return true;
+        if (frame % 30 == 0) pointer.Click(button);
+        _world.Step();
+    }
+    if (done()) return true;
+    _problem = std::string("nothing came of pressing ") + button;
+    return false;
+}
+
+bool Steps::RunGoesOn() {
     auto* run = _world.FindFirst<Healpers::Game::GameController>();
-    return StepUntil([&] { return run && !run->IsRestarting() && Cat() && Cat()->IsRunActive(); }, StepBudget,
-                     std::string("run after ") + message);
+    return run && !run->IsRestarting() && Cat() && Cat()->IsRunActive() && !GameLogicManager::IsGameEnd();
 }
 
 bool Steps::BackToCave() {
-    engine::toolkit::Messages::Send("ON_RESET");
     auto* run = _world.FindFirst<Healpers::Game::GameController>();
-    if (!StepUntil([&] { return run && !run->IsResetting(); }, StepBudget, "return to the cave")) return false;
+    if (!PressOnDeathPage("quitButton", [&] { return run && !run->IsResetting() && !run->IsGameStarted(); }))
+        return false;
     ++_returns;
     return true;
 }
@@ -133,14 +149,14 @@ void Steps::Shop() {
 bool Steps::Cycle() {
     Shop();
     if (!StartRun() || !RunThenDie(false)) return false;
-    if (!LeaveDeath("ON_CONTINUE")) return false;
+    // The first death is continued after the rewarded advert, the second restarts from block 0,
+    // the third goes home.
+    if (!PressOnDeathPage("continueButton", [this] { return RunGoesOn(); })) return false;
     ++_continues;
     if (!RunThenDie(true)) return false;
-    if (!LeaveDeath("ON_RESTART")) return false;
+    if (!PressOnDeathPage("restartButton", [this] { return RunGoesOn(); })) return false;
     ++_restarts;
     if (!RunThenDie(true)) return false;
-    GameLogicManager::SetPauseState(false);
-    GameLogicManager::ResetState();
     return BackToCave();
 }
 

@@ -1,7 +1,8 @@
 #pragma once
-// One soak cycle through the "Game" scene, driven the way the scene's own messages and pages
-// drive it: a purchase in the cave, a run on auto-play, deaths by stamina and by a fall, a
-// continue, a restart and the return to the cave. Steps the world itself; main thread only.
+// One soak cycle through the "Game" scene, driven the way a player drives it apart from the
+// auto-play: a purchase in the cave, a run, deaths by stamina and by a fall, the death page's
+// Continue (through the advert stand-in), Try again and Go home. Steps the world itself; main
+// thread only.
 
 #include <functional>
 #include <string>
@@ -29,7 +30,8 @@ private:
     void StepFrames(int frames);
     bool StartRun();
     bool RunThenDie(bool byFall);
-    bool LeaveDeath(const char* message);
+    bool PressOnDeathPage(const char* button, const std::function<bool()>& done);
+    bool RunGoesOn();
     bool BackToCave();
     void Shop();
 

@@ -12,8 +12,9 @@ mkdir -p build-soak
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Debug -DCAVE_PAWS_SANITIZE=ON >/dev/null
 cmake --build build -j"$jobs" --target cave-paws-soak >/dev/null
-cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release -DCAVE_PAWS_TESTS=OFF >/dev/null
-cmake --build build-release -j"$jobs" --target cave-paws-soak >/dev/null
+# The soak presses buttons through the test harness, so its Release build has the tests on.
+cmake -S . -B build-soak/release -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build build-soak/release -j"$jobs" --target cave-paws-soak >/dev/null
 
 status=0
 echo "== sanitizer build, $sanitizer_minutes min"
@@ -25,6 +26,6 @@ if grep -q "LeakSanitizer" build-soak/sanitizer.err; then
   status=1
 fi
 echo "== Release build, $release_minutes min"
-./build-release/cave-paws-soak --minutes "$release_minutes" >build-soak/release.out 2>build-soak/release.err || status=1
+./build-soak/release/cave-paws-soak --minutes "$release_minutes" >build-soak/release.out 2>build-soak/release.err || status=1
 grep "soak summary" build-soak/release.out || status=1
 exit $status
