@@ -122,41 +122,50 @@ void GlitchEffect::SetGlitchSettings(std::shared_ptr<GlitchSettings> value) {
     _globalRoutine = StartRoutine(value->periodicEnabled ? StartGlitch(value) : StopGlitch(value));
 }
 
-engine::Routine GlitchEffect::ExecuteGlitchPhase(float duration, std::function<void(float)> step) {
+// The steps hold plain pointers and the phases are awaited as named routines: no temporary with
+// a destructor lives across a suspension, which some compilers destroy twice.
+engine::Routine GlitchEffect::ExecuteGlitchPhase(float duration, PhaseStep step) {
     float timer = 0.0f;
     while (timer < duration) {
-        step(timer / duration);
+        ApplyStep(step, timer / duration);
         co_await engine::NextFrame();
         timer += GameLogicManager::DeltaTime();
     }
 }
 
+void GlitchEffect::ApplyStep(const PhaseStep& step, float t) {
+    const float intensity = step.intensity->Evaluate(t);
+    const float scanLines = step.scanLines->Evaluate(t);
+    const float pixelation = step.pixelation->Evaluate(t);
+    if (step.global)
+        ApplyGlitchGlobalParameters(intensity, scanLines, pixelation);
+    else
+        ApplyGlitchParameters(intensity, scanLines, pixelation);
+}
+
 engine::Routine GlitchEffect::ExecutePlayerGlitchSequence(std::shared_ptr<PlayerGlitchSettings> settings) {
     if (logGlitches)
         engine::Log::Info(engine::text::Format("Player glitch started: {0}s", settings->duration), this);
-    const auto step = [this, settings](float t) {
-        ApplyGlitchParameters(settings->intensityCurve.Evaluate(t), settings->scanLinesCurve.Evaluate(t),
-                              settings->pixelationCurve.Evaluate(t));
-    };
-    co_await ExecuteGlitchPhase(settings->startDuration, step);
+    const PhaseStep step{&settings->intensityCurve, &settings->scanLinesCurve, &settings->pixelationCurve, false};
+    engine::Routine first = ExecuteGlitchPhase(settings->startDuration, step);
+    co_await std::move(first);
     co_await engine::WaitSeconds(settings->awaitDuration);
-    co_await ExecuteGlitchPhase(settings->duration, step);
+    engine::Routine second = ExecuteGlitchPhase(settings->duration, step);
+    co_await std::move(second);
     ResetShaderParameters();
     _playerRoutine = {};
 }
 
 engine::Routine GlitchEffect::StartGlitch(std::shared_ptr<GlitchSettings> settings) {
-    co_await ExecuteGlitchPhase(settings->duration, [this, settings](float t) {
-        ApplyGlitchGlobalParameters(settings->intensityCurve.Evaluate(t), settings->scanLinesCurve.Evaluate(t),
-                                    settings->pixelationCurve.Evaluate(t));
-    });
+    const PhaseStep step{&settings->intensityCurve, &settings->scanLinesCurve, &settings->pixelationCurve, true};
+    engine::Routine phase = ExecuteGlitchPhase(settings->duration, step);
+    co_await std::move(phase);
 }
 
 engine::Routine GlitchEffect::StopGlitch(std::shared_ptr<GlitchSettings> settings) {
-    co_await ExecuteGlitchPhase(settings->delay, [this, settings](float t) {
-        ApplyGlitchGlobalParameters(settings->intensityCurve.Evaluate(t), settings->scanLinesCurve.Evaluate(t),
-                                    settings->pixelationCurve.Evaluate(t));
-    });
+    const PhaseStep step{&settings->intensityCurve, &settings->scanLinesCurve, &settings->pixelationCurve, true};
+    engine::Routine phase = ExecuteGlitchPhase(settings->delay, step);
+    co_await std::move(phase);
     ResetShaderGlobalParameters();
 }
 

@@ -15,7 +15,6 @@
 #include "game/scene/effects/IEffect.h"
 #include "game/scene/effects/glitch/GlitchSettings.h"
 
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -63,7 +62,16 @@ public:
 
 private:
     engine::Routine ExecutePlayerGlitchSequence(std::shared_ptr<PlayerGlitchSettings> settings);
-    engine::Routine ExecuteGlitchPhase(float duration, std::function<void(float)> step);
+    // What a phase's step applies: three curves (kept alive by the routine that runs the phase)
+    // on one of the two materials.
+    struct PhaseStep {
+        const engine::Curve* intensity;
+        const engine::Curve* scanLines;
+        const engine::Curve* pixelation;
+        bool global;
+    };
+    engine::Routine ExecuteGlitchPhase(float duration, PhaseStep step);
+    void ApplyStep(const PhaseStep& step, float t);
     engine::Routine StartGlitch(std::shared_ptr<GlitchSettings> settings);
     engine::Routine StopGlitch(std::shared_ptr<GlitchSettings> settings);
     engine::Routine PeriodicGlitch();
