@@ -2,8 +2,8 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/reflect/Reflect.h"
-#include "engine/toolkit/ManagerRegistry.h"
 #include "engine/text/Format.h"
+#include "engine/toolkit/ManagerRegistry.h"
 #include "game/scene/effects/glitch/GlitchEffect.h"
 #include "game/scene/effects/heartbeat/HeartbeatEffect.h"
 #include "game/scene/effects/shake/ShakeEffect.h"
@@ -24,7 +24,8 @@ template <class T> T* FirstSwitchedOn(const engine::SceneObject& root) {
     for (T* candidate : root.FindAllInChildren<T>(true)) {
         const engine::SceneObject* object = &candidate->Owner();
         bool on = true;
-        for (; object && object != &root; object = object->Parent()) on = on && object->OwnActive();
+        for (; object && object != &root; object = object->Parent())
+            on = on && object->OwnActive();
         if (on && root.OwnActive()) return candidate;
     }
     return nullptr;
@@ -35,7 +36,8 @@ template <class T> T* FirstSwitchedOn(const engine::SceneObject& root) {
 void EffectsManager::CreationStep() {
     const engine::SceneObject& self = Owner();
     if (auto* shake = FirstSwitchedOn<Effects::Shake::ShakeEffect>(self)) RegisterEffect(*shake);
-    if (auto* heartbeat = FirstSwitchedOn<Effects::Heartbeat::HeartbeatEffect>(self)) RegisterEffect(*heartbeat);
+    if (auto* heartbeat = FirstSwitchedOn<Effects::Heartbeat::HeartbeatEffect>(self))
+        RegisterEffect(*heartbeat);
     if (auto* glitch = FirstSwitchedOn<Effects::Glitch::GlitchEffect>(self)) RegisterEffect(*glitch);
 }
 
@@ -45,6 +47,8 @@ void EffectsManager::RegisterEffect(Effects::IEffect& effect) {
     _effects.try_emplace(std::type_index(typeid(effect)), engine::Ref<engine::Component>(component));
 }
 
-EffectsManager* EffectsManager::Find() { return engine::toolkit::Managers::Find<EffectsManager>(); }
+EffectsManager* EffectsManager::Find() {
+    return engine::toolkit::Managers::Find<EffectsManager>();
+}
 
 } // namespace Managers

@@ -146,7 +146,8 @@ void GlitchEffect::ApplyStep(const PhaseStep& step, float t) {
 engine::Routine GlitchEffect::ExecutePlayerGlitchSequence(std::shared_ptr<PlayerGlitchSettings> settings) {
     if (logGlitches)
         engine::Log::Info(engine::text::Format("Player glitch started: {0}s", settings->duration), this);
-    const PhaseStep step{&settings->intensityCurve, &settings->scanLinesCurve, &settings->pixelationCurve, false};
+    const PhaseStep step{&settings->intensityCurve, &settings->scanLinesCurve, &settings->pixelationCurve,
+                         false};
     engine::Routine first = ExecuteGlitchPhase(settings->startDuration, step);
     co_await std::move(first);
     co_await engine::WaitSeconds(settings->awaitDuration);
@@ -157,13 +158,15 @@ engine::Routine GlitchEffect::ExecutePlayerGlitchSequence(std::shared_ptr<Player
 }
 
 engine::Routine GlitchEffect::StartGlitch(std::shared_ptr<GlitchSettings> settings) {
-    const PhaseStep step{&settings->intensityCurve, &settings->scanLinesCurve, &settings->pixelationCurve, true};
+    const PhaseStep step{&settings->intensityCurve, &settings->scanLinesCurve, &settings->pixelationCurve,
+                         true};
     engine::Routine phase = ExecuteGlitchPhase(settings->duration, step);
     co_await std::move(phase);
 }
 
 engine::Routine GlitchEffect::StopGlitch(std::shared_ptr<GlitchSettings> settings) {
-    const PhaseStep step{&settings->intensityCurve, &settings->scanLinesCurve, &settings->pixelationCurve, true};
+    const PhaseStep step{&settings->intensityCurve, &settings->scanLinesCurve, &settings->pixelationCurve,
+                         true};
     engine::Routine phase = ExecuteGlitchPhase(settings->delay, step);
     co_await std::move(phase);
     ResetShaderGlobalParameters();
@@ -197,9 +200,13 @@ void GlitchEffect::ApplyGlitchGlobalParameters(float intensity, float scanLines,
     Apply(FullScreenGlitchGlobalMaterial(), intensity, scanLines, pixelation);
 }
 
-void GlitchEffect::ResetShaderParameters() { Zero(FullScreenGlitchMaterial()); }
+void GlitchEffect::ResetShaderParameters() {
+    Zero(FullScreenGlitchMaterial());
+}
 
-void GlitchEffect::ResetShaderGlobalParameters() { Zero(FullScreenGlitchGlobalMaterial()); }
+void GlitchEffect::ResetShaderGlobalParameters() {
+    Zero(FullScreenGlitchGlobalMaterial());
+}
 
 void GlitchEffect::Register(engine::toolkit::EventReceiver* receiver) {
     auto* glitchReceiver = dynamic_cast<Actions::OnGlitchEvent*>(receiver);
@@ -243,6 +250,8 @@ void GlitchEffect::OnVisibilityChanged(bool visible) {
     StartPlayerGlitch(std::make_shared<PlayerGlitchSettings>());
 }
 
-void GlitchEffect::OnPlayerPositionUpdated(engine::Vector3 position) { _playerPosition = position; }
+void GlitchEffect::OnPlayerPositionUpdated(engine::Vector3 position) {
+    _playerPosition = position;
+}
 
 } // namespace Managers::Effects::Glitch

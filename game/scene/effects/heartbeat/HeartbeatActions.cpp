@@ -6,7 +6,8 @@
 
 namespace Managers::Effects::Heartbeat::Actions {
 
-ENGINE_REFLECT(HeartbeatAction, "Managers.Effects.Heartbeat.Actions.HeartbeatAction", engine::toolkit::Action) {
+ENGINE_REFLECT(HeartbeatAction, "Managers.Effects.Heartbeat.Actions.HeartbeatAction",
+               engine::toolkit::Action) {
     type.Field("force", &HeartbeatAction::force);
     type.Field("heartbeatSettings", &HeartbeatAction::heartbeatSettings);
 }
@@ -21,9 +22,12 @@ HeartbeatAction::HeartbeatAction() : heartbeatSettings(std::make_shared<Heartbea
 }
 
 void HeartbeatAction::Execute(engine::SceneObject*) {
-    if (auto* manager = EffectsManager::Find()) manager->ExecuteEffect<HeartbeatEffect>(heartbeatSettings, force);
+    if (auto* manager = EffectsManager::Find())
+        manager->ExecuteEffect<HeartbeatEffect>(heartbeatSettings, force);
 }
 
-void ConfigureHeartbeatAction::Execute(engine::SceneObject*) { (void)EffectsManager::Effect<HeartbeatEffect>(); }
+void ConfigureHeartbeatAction::Execute(engine::SceneObject*) {
+    (void)EffectsManager::Effect<HeartbeatEffect>();
+}
 
 } // namespace Managers::Effects::Heartbeat::Actions

@@ -128,6 +128,8 @@ void HeartbeatEffect::OnVisibilityChanged(bool visible) {
     Execute(request, false);
 }
 
-void HeartbeatEffect::OnPlayerPositionUpdated(engine::Vector3 position) { _lastPosition = position; }
+void HeartbeatEffect::OnPlayerPositionUpdated(engine::Vector3 position) {
+    _lastPosition = position;
+}
 
 } // namespace Managers::Effects::Heartbeat

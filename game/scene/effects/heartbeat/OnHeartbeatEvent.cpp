@@ -9,9 +9,13 @@ namespace Managers::Effects::Heartbeat::Actions {
 ENGINE_REFLECT(OnHeartbeatEvent, "Managers.Effects.Heartbeat.Actions.OnHeartbeatEvent",
                engine::toolkit::EventReceiver) {}
 
-void OnHeartbeatEvent::OnReceiverEnabled() { EffectsManager::Effect<HeartbeatEffect>().Register(this); }
+void OnHeartbeatEvent::OnReceiverEnabled() {
+    EffectsManager::Effect<HeartbeatEffect>().Register(this);
+}
 
-void OnHeartbeatEvent::OnReceiverDisabled() { EffectsManager::Effect<HeartbeatEffect>().UnRegister(this); }
+void OnHeartbeatEvent::OnReceiverDisabled() {
+    EffectsManager::Effect<HeartbeatEffect>().UnRegister(this);
+}
 
 void OnHeartbeatEvent::Execute(std::shared_ptr<IEffectSettings> settings) {
     StopRoutine(_beatRoutine);

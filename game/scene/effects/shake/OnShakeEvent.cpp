@@ -37,7 +37,9 @@ void OnShakeEvent::OnReceiverEnabled() {
     EffectsManager::Effect<ShakeEffect>().Register(this);
 }
 
-void OnShakeEvent::OnReceiverDisabled() { EffectsManager::Effect<ShakeEffect>().UnRegister(this); }
+void OnShakeEvent::OnReceiverDisabled() {
+    EffectsManager::Effect<ShakeEffect>().UnRegister(this);
+}
 
 void OnShakeEvent::DestroyStep() {
     StopRoutine(_shakeRoutine);
@@ -56,7 +58,8 @@ bool OnShakeEvent::Shows(const engine::render::VisualEffect& graph, bool onlyIfV
 engine::render::VisualEffectAttributes& OnShakeEvent::AttributesOf(engine::render::VisualEffect& graph) {
     for (auto& [handle, attributes] : _eventAttributes)
         if (handle.Get() == &graph) return attributes;
-    _eventAttributes.emplace_back(engine::Ref<engine::render::VisualEffect>(graph), graph.CreateEventAttributes());
+    _eventAttributes.emplace_back(engine::Ref<engine::render::VisualEffect>(graph),
+                                  graph.CreateEventAttributes());
     return _eventAttributes.back().second;
 }
 
@@ -72,14 +75,16 @@ engine::Routine OnShakeEvent::OnShakeCoroutine(std::shared_ptr<IEffectSettings> 
     if (maxDelay > 0.0f) co_await engine::WaitSeconds(engine::Random::Range(0.0f, maxDelay));
 
     for (const auto& handle : rigidBodies)
-        if (auto* body = handle.Get()) body->ApplyForce(push * impulseGain, engine::physics::ForceKind::Impulse);
+        if (auto* body = handle.Get())
+            body->ApplyForce(push * impulseGain, engine::physics::ForceKind::Impulse);
 
     for (const auto& handle : visualEffects) {
         auto* graph = handle.Get();
         if (!graph || !Shows(*graph, playOnlyIfVisible)) continue;
         auto& attributes = AttributesOf(*graph);
         if (setPositionAttribute) attributes.SetVector3(PositionAttribute, shakePosition);
-        if (setSizeAttribute && attributes.HasFloat(SizeAttribute)) attributes.SetFloat(SizeAttribute, intensity);
+        if (setSizeAttribute && attributes.HasFloat(SizeAttribute))
+            attributes.SetFloat(SizeAttribute, intensity);
         if (setVelocityAttribute) attributes.SetVector3(VelocityAttribute, push);
         graph->SendEvent(eventName, &attributes);
     }

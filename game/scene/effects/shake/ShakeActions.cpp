@@ -26,7 +26,8 @@ ENGINE_REFLECT(ConfigureShakeAction, "Managers.Effects.Shake.Actions.ConfigureSh
 ShakeAction::ShakeAction() : shakeSettings(std::make_shared<ShakeSettings>()) {}
 
 void ShakeAction::Execute(engine::SceneObject* instigator) {
-    if (auto* target = shakeExecuteTransform.Get()) shakeSettings->position = target->GetTransform().Position();
+    if (auto* target = shakeExecuteTransform.Get())
+        shakeSettings->position = target->GetTransform().Position();
     if (instigator) shakeSettings->position = instigator->GetTransform().Position();
     if (auto* manager = EffectsManager::Find()) manager->ExecuteEffect<ShakeEffect>(shakeSettings, force);
 }

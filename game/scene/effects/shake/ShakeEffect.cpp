@@ -72,8 +72,8 @@ void ShakeEffect::Execute(std::shared_ptr<IEffectSettings> settings, bool force)
     auto* players = engine::toolkit::Managers::Find<PlayerManager>();
     engine::Transform* cat = players ? players->PlayerTransform() : nullptr;
     if (!cat) {
-        engine::Log::Warning("PlayerManager or PlayerTransform is null, cannot calculate distance for attenuation.",
-                             this);
+        engine::Log::Warning(
+            "PlayerManager or PlayerTransform is null, cannot calculate distance for attenuation.", this);
         return;
     }
 

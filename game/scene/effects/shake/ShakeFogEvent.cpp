@@ -7,7 +7,8 @@
 
 namespace Objects::Cave::Logic {
 
-ENGINE_REFLECT(ShakeFogEvent, "Objects.Cave.Logic.ShakeFogEvent", Managers::Effects::Shake::Actions::OnShakeEvent) {
+ENGINE_REFLECT(ShakeFogEvent, "Objects.Cave.Logic.ShakeFogEvent",
+               Managers::Effects::Shake::Actions::OnShakeEvent) {
     type.Field("dustParticles", &ShakeFogEvent::dustParticles);
     type.Field("minHoldDuration", &ShakeFogEvent::minHoldDuration);
     type.Field("maxHoldDuration", &ShakeFogEvent::maxHoldDuration);

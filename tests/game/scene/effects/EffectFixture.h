@@ -67,16 +67,20 @@ protected:
 
     Managers::EffectsManager& Effects() { return *Managers::EffectsManager::Find(); }
     template <class T> T& Effect() { return Effects().GetEffect<T>(); }
-    Managers::SettingsManager& Settings() { return *engine::toolkit::Managers::Find<Managers::SettingsManager>(); }
+    Managers::SettingsManager& Settings() {
+        return *engine::toolkit::Managers::Find<Managers::SettingsManager>();
+    }
 
     CommittedContent content;
     engine::testing::TestWorld world{0.01};
     engine::physics::PhysicsSystem physics{world.GetWorld()};
     engine::serialize::SceneLoader loader{world.GetWorld(), engine::serialize::ContentFiles(content.root)};
     engine::toolkit::ManagerRegistry registry{
-        world.GetWorld(), [this](const std::string& name, engine::SceneObject* parent) -> engine::SceneObject* {
+        world.GetWorld(),
+        [this](const std::string& name, engine::SceneObject* parent) -> engine::SceneObject* {
             const auto text = engine::Resources::LoadText(name);
-            return text ? loader.InstantiateTemplateText(*text, "resources/" + name + ".json", parent) : nullptr;
+            return text ? loader.InstantiateTemplateText(*text, "resources/" + name + ".json", parent)
+                        : nullptr;
         }};
     engine::SceneObject& catObject = world.Object("Cat");
 };

@@ -1,9 +1,9 @@
 #include "tests/game/scene/effects/EffectFixture.h"
 
 #include "engine/core/Time.h"
-#include "engine/toolkit/StartReceiver.h"
 #include "engine/math/Curve.h"
 #include "engine/text/Format.h"
+#include "engine/toolkit/StartReceiver.h"
 #include "game/scene/effects/glitch/GlitchActions.h"
 #include "game/scene/effects/glitch/GlitchEffect.h"
 #include "game/scene/effects/glitch/OnGlitchEvent.h"
@@ -50,7 +50,7 @@ TEST_F(GlitchEffectTest, CurveValuesMapOntoTheMaterialsPropertiesAndStayAfterThe
         Values expected;
     };
     const std::vector<Case> cases{
-        {-0.5f, {-0.5f, 0.0f, 0.0f}}, {0.0f, {0.0f, 0.0f, 0.0f}},   {0.03f, {0.03f, 0.75f, 0.6f}},
+        {-0.5f, {-0.5f, 0.0f, 0.0f}},  {0.0f, {0.0f, 0.0f, 0.0f}},  {0.03f, {0.03f, 0.75f, 0.6f}},
         {0.05f, {0.05f, 1.25f, 1.0f}}, {0.5f, {0.5f, 12.5f, 1.0f}}, {1.0f, {1.0f, 25.0f, 1.0f}},
         {2.0f, {2.0f, 25.0f, 1.0f}},
     };
@@ -111,7 +111,8 @@ TEST_F(GlitchEffectTest, AnUnforcedGlitchWithinTheDelayIsSkippedAndAForcedOneNot
     auto* sound = Glitch().audioComponent.Get();
 
     const auto logged = [&](float at) {
-        return world.Logs().Contains(engine::LogLevel::Info, engine::text::Format("Glitch executed at {0}", at));
+        return world.Logs().Contains(engine::LogLevel::Info,
+                                     engine::text::Format("Glitch executed at {0}", at));
     };
     world.StepSeconds(3.5);
     const auto request = std::make_shared<GlitchSettings>();

@@ -113,7 +113,8 @@ TEST_F(HeartbeatEffectTest, ASecondRequestStartsOverWithItsOwnCurves) {
     second->PitchCurve = Curve::Constant(0.0f, 1.0f, 0.9f);
     Heart().Execute(second, false);
     const std::vector<float> expected{0.4f, 0.9f};
-    EXPECT_THAT(PitchesAt({0.95, 1.05}), NearAll(expected)) << "the new first beat 1 s after the second request";
+    EXPECT_THAT(PitchesAt({0.95, 1.05}), NearAll(expected))
+        << "the new first beat 1 s after the second request";
 }
 
 } // namespace

@@ -1,10 +1,10 @@
 #include "tests/game/scene/effects/EffectFixture.h"
 
 #include "engine/core/Time.h"
-#include "engine/text/Format.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/text/Format.h"
 #include "game/foundation/services/EnvironmentEvents.h"
 #include "game/scene/effects/glitch/GlitchEffect.h"
 #include "game/scene/effects/heartbeat/HeartbeatEffect.h"
@@ -64,9 +64,12 @@ TEST_F(ShakeEffectTest, StrengthFallsOffWithTheShakeDistanceFromTheCat) {
     // The cat stands at the origin; the scripted offset lands 5 along +z from a given point and
     // 15 from the cat for the zero request, which therefore is not at full strength.
     const std::vector<Case> cases{
-        {{0.0f, 0.0f, 0.0f}, 15.0f, 1.0f - 10.0f / 45.0f}, {{0.0f, 0.0f, -5.0f}, 0.0f, 1.0f},
-        {{0.0f, 0.0f, -2.0f}, 3.0f, 1.0f},                 {{0.0f, 0.0f, 5.0f}, 10.0f, 1.0f - 5.0f / 45.0f},
-        {{0.0f, 0.0f, 22.5f}, 27.5f, 0.5f},                {{0.0f, 0.0f, 40.0f}, 45.0f, 1.0f - 40.0f / 45.0f},
+        {{0.0f, 0.0f, 0.0f}, 15.0f, 1.0f - 10.0f / 45.0f},
+        {{0.0f, 0.0f, -5.0f}, 0.0f, 1.0f},
+        {{0.0f, 0.0f, -2.0f}, 3.0f, 1.0f},
+        {{0.0f, 0.0f, 5.0f}, 10.0f, 1.0f - 5.0f / 45.0f},
+        {{0.0f, 0.0f, 22.5f}, 27.5f, 0.5f},
+        {{0.0f, 0.0f, 40.0f}, 45.0f, 1.0f - 40.0f / 45.0f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.request.ToString());
@@ -78,8 +81,8 @@ TEST_F(ShakeEffectTest, StrengthFallsOffWithTheShakeDistanceFromTheCat) {
         EXPECT_NEAR(velocity.x, 2.0f * c.strength, 1e-4f);
         EXPECT_NEAR(velocity.y, 0.0f, 1e-6f);
         EXPECT_NEAR(velocity.z, 0.0f, 1e-6f);
-        EXPECT_TRUE(world.Logs().Contains(engine::LogLevel::Info,
-                                          engine::text::Format("attenuatedShakeVec {0}", velocity.Magnitude())));
+        EXPECT_TRUE(world.Logs().Contains(
+            engine::LogLevel::Info, engine::text::Format("attenuatedShakeVec {0}", velocity.Magnitude())));
     }
 }
 
@@ -158,7 +161,8 @@ TEST_F(ShakeEffectTest, AReceiverPushesItsBodiesAwayByItsDistanceFallOff) {
         float gain;
         float expectedPush;
     };
-    const std::vector<Case> cases{{0.0f, 1.0f, 0.0f}, {3.0f, 1.0f, 0.5f}, {3.0f, 4.0f, 2.0f}, {-8.0f, 1.0f, -1.0f / 3.0f}};
+    const std::vector<Case> cases{
+        {0.0f, 1.0f, 0.0f}, {3.0f, 1.0f, 0.5f}, {3.0f, 4.0f, 2.0f}, {-8.0f, 1.0f, -1.0f / 3.0f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.receiverZ);
         auto& object = world.Object("Receiver");
