@@ -15,13 +15,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 
 namespace {
 
 using Objects::Cave::Logic::ShakeFogEvent;
 
 // The committed "Game" scene: its rumbles and dust answer the run's start.
-TEST(EffectContentTest, TheRunsStartRumblesRaisesTheDustAndStartsAHeartbeat) {
+TEST(EffectContentTest, TheRunsStartRumblesRaisesTheDustThatStaysDownBeforeARunAndStartsAHeartbeat) {
     const std::filesystem::path previous = engine::Assets::ContentRoot();
     const std::filesystem::path root = std::filesystem::path(CAVE_PAWS_SOURCE_DIR) / "content";
     engine::Assets::SetContentRoot(root);
@@ -43,6 +44,12 @@ TEST(EffectContentTest, TheRunsStartRumblesRaisesTheDustAndStartsAHeartbeat) {
             ASSERT_NE(fog->dustParticles.Get(), nullptr) << fog->Owner().Name();
             EXPECT_FALSE(fog->dustParticles.Get()->IsPlaying()) << "no dust before a rumble";
         }
+
+        // A rumble in the cave before a run raises no dust.
+        shake.Execute(std::make_shared<Managers::Effects::Shake::ShakeSettings>(), true);
+        for (const ShakeFogEvent* fog : fogs)
+            EXPECT_FALSE(fog->dustParticles.Get()->IsPlaying());
+        engine::animation::ImpulseSource::ClearAll();
 
         engine::toolkit::Messages::Send("ON_START");
         world.StepFrames(1);
