@@ -4,6 +4,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/assets/ContentAssets.h"
+#include "engine/assets/Resources.h"
 #include "engine/serialize/SceneLoader.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/testing/UiDriver.h"
@@ -30,7 +31,8 @@ public:
         _registry.CreateManagers(
             {{"Managers.GameLogicManager", engine::toolkit::ManagerSource::BareObject},
              {"Managers.LocalizationManager", engine::toolkit::ManagerSource::BareObject},
-             {"Managers.PlayerManager", engine::toolkit::ManagerSource::BareObject}});
+             {"Managers.PlayerManager", engine::toolkit::ManagerSource::BareObject},
+             {"Managers.EffectsManager"}});
         EXPECT_TRUE(_loader.ReadSceneList());
         EXPECT_TRUE(_loader.LoadScene("Game")) << _loader.LastError();
         auto* texts = engine::toolkit::Managers::Find<Managers::LocalizationManager>();
@@ -60,8 +62,15 @@ public:
 private:
     std::filesystem::path _previous = engine::Assets::ContentRoot();
     std::filesystem::path _root = std::filesystem::path(CAVE_PAWS_SOURCE_DIR) / "content";
+    // Templated managers (the effects the scene's receivers register with) come from the
+    // built-in resources, as at start-up.
     engine::toolkit::ManagerRegistry _registry{
-        world.GetWorld(), [](const std::string&, engine::SceneObject*) { return nullptr; }};
+        world.GetWorld(),
+        [this](const std::string& name, engine::SceneObject* parent) -> engine::SceneObject* {
+            const auto text = engine::Resources::LoadText(name);
+            return text ? _loader.InstantiateTemplateText(*text, "resources/" + name + ".json", parent)
+                        : nullptr;
+        }};
     engine::serialize::SceneLoader _loader{world.GetWorld(), engine::serialize::ContentFiles(_root)};
 };
 
