@@ -99,6 +99,20 @@ public:
         return *this;
     }
 
+    // Adds a record held with shared ownership, so code may hand the very record to objects that
+    // outlive this one; content reads and writes the record itself, made on first access when
+    // the holder has none.
+    template <class R, class C> TypeBuilder& Field(std::string name, std::shared_ptr<R> C::*member) {
+        static_assert(std::is_base_of_v<C, T>, "the member belongs to another type");
+        static_assert(std::is_class_v<R>, "shared fields hold records");
+        _info._fields.emplace_back(_info, std::move(name), ShapeOf<R>(), [member](void* object) -> void* {
+            std::shared_ptr<R>& held = static_cast<T*>(object)->*member;
+            if (!held) held = std::make_shared<R>();
+            return held.get();
+        });
+        return *this;
+    }
+
     // Adds an operation callable by name: a member function, or a function object whose first
     // parameter is the owner (T& or a base), with up to four bool/int/float/text/enumeration/object
     // parameters. Values after the function are the defaults of the last parameters, in order:

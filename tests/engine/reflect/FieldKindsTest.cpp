@@ -1,12 +1,14 @@
 #include "engine/reflect/Reflect.h"
 #include "engine/serialize/JsonRead.h"
 #include "engine/serialize/JsonWrite.h"
+#include "engine/serialize/ObjectCloner.h"
 #include "engine/serialize/SceneLoader.h"
 #include "engine/testing/TestWorld.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -38,6 +40,24 @@ ENGINE_REFLECT(Tile, "Tests.Fields.Tile", engine::Component) {
 ENGINE_REFLECT(TileSave, "Tests.Fields.TileSave") {
     type.Field("height", &TileSave::height);
     type.Field("cell", &TileSave::cell);
+}
+
+// A record that code hands on with shared ownership, and the component that holds it.
+struct Recipe {
+    float strength = 1.0f;
+    engine::Vector3 at;
+};
+ENGINE_REFLECT(Recipe, "Tests.Fields.Recipe") {
+    type.Field("strength", &Recipe::strength);
+    type.Field("at", &Recipe::at);
+}
+class RecipeHolder : public engine::Component {
+    ENGINE_TYPE_NAME("Tests.Fields.RecipeHolder")
+public:
+    std::shared_ptr<Recipe> recipe;
+};
+ENGINE_REFLECT(RecipeHolder, "Tests.Fields.RecipeHolder", engine::Component) {
+    type.Field("recipe", &RecipeHolder::recipe);
 }
 
 std::string TileScene(const std::string& members) {
@@ -76,6 +96,33 @@ TEST(FieldKindsTest, ContentSetsBytesAndIntegerCellsAndRefusesWhatDoesNotFit) {
         EXPECT_FALSE(loader.LoadSceneText(TileScene(c.members), "Tile.json", "Game", 1));
         EXPECT_EQ(loader.LastError(), c.error);
     }
+}
+
+TEST(FieldKindsTest, ASharedRecordIsReadInPlaceCopiedPerCloneAndOutlivesItsHolder) {
+    engine::testing::TestWorld world;
+    engine::serialize::SceneLoader loader(world.GetWorld(),
+                                          engine::serialize::ContentFiles(world.DataFolder()));
+    ASSERT_TRUE(loader.LoadSceneText(
+        R"({"objects": [{"name": "Holder", "components": [{"$type": "Tests.Fields.RecipeHolder",
+            "recipe": {"strength": 0.25, "at": [1, 2, 3]}}]}]})",
+        "Recipe.json", "Game", 1))
+        << loader.LastError();
+    engine::SceneObject& holderObject = *world->ActiveScene().FindRoot("Holder");
+    const std::shared_ptr<Recipe> held = holderObject.Get<RecipeHolder>()->recipe;
+    ASSERT_NE(held, nullptr) << "made on reading";
+    EXPECT_FLOAT_EQ(held->strength, 0.25f);
+    EXPECT_EQ(held->at, engine::Vector3(1.0f, 2.0f, 3.0f));
+
+    engine::SceneObject& copy = engine::serialize::CloneObject(holderObject, engine::serialize::Placement());
+    const std::shared_ptr<Recipe> copied = copy.Get<RecipeHolder>()->recipe;
+    ASSERT_NE(copied, nullptr);
+    EXPECT_NE(copied, held) << "each copy holds a record of its own";
+    EXPECT_FLOAT_EQ(copied->strength, 0.25f);
+
+    world->Destroy(holderObject);
+    world.StepFrames(1);
+    EXPECT_FLOAT_EQ(held->strength, 0.25f) << "whoever shares it keeps it";
+    EXPECT_EQ(held.use_count(), 1);
 }
 
 TEST(FieldKindsTest, BytesAndCellsRoundTripPlainAndTyped) {

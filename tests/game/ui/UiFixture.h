@@ -4,6 +4,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/assets/ContentAssets.h"
+#include "engine/assets/Resources.h"
 #include "engine/serialize/SceneLoader.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/testing/UiDriver.h"
@@ -32,7 +33,8 @@ public:
         std::vector<engine::toolkit::ManagerDeclaration> managers{
             {"Managers.GameLogicManager", engine::toolkit::ManagerSource::BareObject},
             {"Managers.LocalizationManager", engine::toolkit::ManagerSource::BareObject},
-            {"Managers.PlayerManager", engine::toolkit::ManagerSource::BareObject}};
+            {"Managers.PlayerManager", engine::toolkit::ManagerSource::BareObject},
+            {"Managers.EffectsManager"}};
         managers.insert(managers.end(), extraManagers.begin(), extraManagers.end());
         _registry.CreateManagers(managers);
         EXPECT_TRUE(_loader.ReadSceneList());
@@ -64,8 +66,15 @@ public:
 private:
     std::filesystem::path _previous = engine::Assets::ContentRoot();
     std::filesystem::path _root = std::filesystem::path(CAVE_PAWS_SOURCE_DIR) / "content";
+    // Templated managers (the effects the scene's receivers register with) come from the
+    // built-in resources, as at start-up.
     engine::toolkit::ManagerRegistry _registry{
-        world.GetWorld(), [](const std::string&, engine::SceneObject*) { return nullptr; }};
+        world.GetWorld(),
+        [this](const std::string& name, engine::SceneObject* parent) -> engine::SceneObject* {
+            const auto text = engine::Resources::LoadText(name);
+            return text ? _loader.InstantiateTemplateText(*text, "resources/" + name + ".json", parent)
+                        : nullptr;
+        }};
     engine::serialize::SceneLoader _loader{world.GetWorld(), engine::serialize::ContentFiles(_root)};
 };
 
