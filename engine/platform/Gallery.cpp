@@ -28,7 +28,8 @@ bool IsPlainName(std::string_view name) {
 }
 
 std::string_view Trim(std::string_view text) {
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
+        text.remove_prefix(1);
     while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r'))
         text.remove_suffix(1);
     return text;
@@ -62,7 +63,8 @@ std::filesystem::path ReserveFreePath(const std::filesystem::path& folder, std::
     const std::filesystem::path name{std::string(fileName)};
     const std::string stem = name.stem().string(), extension = name.extension().string();
     for (int n = 0; n < 100000; ++n) {
-        std::filesystem::path candidate = folder / (n == 0 ? name.string() : stem + "-" + std::to_string(n) + extension);
+        std::filesystem::path candidate =
+            folder / (n == 0 ? name.string() : stem + "-" + std::to_string(n) + extension);
         const int fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
         if (fd >= 0) {
             ::close(fd);

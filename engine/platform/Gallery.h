@@ -45,7 +45,8 @@ public:
     static std::optional<std::filesystem::path> PicturesFolder();
     // The "XDG_PICTURES_DIR" value of a user-dirs.dirs text with $HOME expanded; nullopt when the
     // text has no usable one (only "$HOME/..." and absolute paths count; nothing else expands).
-    static std::optional<std::filesystem::path> ParsePicturesDir(std::string_view text, std::string_view home);
+    static std::optional<std::filesystem::path> ParsePicturesDir(std::string_view text,
+                                                                 std::string_view home);
 };
 
 } // namespace engine::platform

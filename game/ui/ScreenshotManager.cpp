@@ -36,16 +36,18 @@ engine::Routine ScreenshotManager::Capture() {
 
 engine::Routine ScreenshotManager::TakeScreenshotAndSave(std::string filename) {
     // Asked for before the wait, so the picture is of this very frame once it is drawn.
-    std::shared_ptr<const engine::render::FrameCapture> capture = engine::render::RenderSystem::CaptureFrame();
+    std::shared_ptr<const engine::render::FrameCapture> capture =
+        engine::render::RenderSystem::CaptureFrame();
     co_await engine::EndOfFrame();
     // A frame drawn by no render system completes nothing; the photo waits for one that does.
-    while (!capture->Done()) co_await engine::NextFrame();
-    engine::platform::Gallery::SaveImage(
-        capture->Picture(), engine::platform::Application::ProductName(), filename,
-        [this](bool success, const std::string& path) {
-            engine::Log::Info(std::string("Media save result: ") + (success ? "True" : "False") + " " + path,
-                              this);
-        });
+    while (!capture->Done())
+        co_await engine::NextFrame();
+    engine::platform::Gallery::SaveImage(capture->Picture(), engine::platform::Application::ProductName(),
+                                         filename, [this](bool success, const std::string& path) {
+                                             engine::Log::Info(std::string("Media save result: ") +
+                                                                   (success ? "True" : "False") + " " + path,
+                                                               this);
+                                         });
 }
 
 } // namespace Managers

@@ -106,10 +106,14 @@ Canvas Arrow(Pointing way) {
     Canvas c(256, 256);
     auto frame = [way](float x, float y) -> std::pair<float, float> {
         switch (way) {
-        case Pointing::Right: return {256.0f - x, y};
-        case Pointing::Up: return {y, x};
-        case Pointing::Down: return {256.0f - y, x};
-        default: return {x, y};
+        case Pointing::Right:
+            return {256.0f - x, y};
+        case Pointing::Up:
+            return {y, x};
+        case Pointing::Down:
+            return {256.0f - y, x};
+        default:
+            return {x, y};
         }
     };
     auto chevron = [&](float grow) {
@@ -185,8 +189,8 @@ const std::vector<FlatPicture>& FlatPictures() {
         {"Textures/Fur/Default.png", DefaultFur},     {"Textures/Fur/Tabby.png", TabbyFur},
         {"Textures/Fur/Calico.png", CalicoFur},       {"Textures/Fur/Tuxedo.png", TuxedoFur},
         {"Textures/UI/HintArrowLeft.png", ArrowLeft}, {"Textures/UI/HintArrowRight.png", ArrowRight},
-        {"Textures/UI/CoinIcon.png", CoinIcon},
-        {"Textures/UI/HintArrowUp.png", ArrowUp},     {"Textures/UI/HintArrowDown.png", ArrowDown},
+        {"Textures/UI/CoinIcon.png", CoinIcon},       {"Textures/UI/HintArrowUp.png", ArrowUp},
+        {"Textures/UI/HintArrowDown.png", ArrowDown},
     };
     return pictures;
 }

@@ -115,7 +115,9 @@ void CreditsMenu::OnBack() {
 void CreditsMenu::OnManagerOnLocalizationUpdate() {
     try {
         LocalizationManager& texts = Texts();
-        auto upper = [&texts](std::string_view key) { return engine::text::ToUpper(texts.GetLocalizedValue(key)); };
+        auto upper = [&texts](std::string_view key) {
+            return engine::text::ToUpper(texts.GetLocalizedValue(key));
+        };
         _backButton->SetText(upper("back_label"));
         _developersTabButton->SetText(upper("developers_tab_label"));
         _assetsTabButton->SetText(upper("assets_tab_label"));
@@ -139,8 +141,9 @@ void CreditsMenu::PopulateUI(const CreditsData* data) {
         const std::string contacts = texts.GetLocalizedValue("contacts_label");
         if (!data) throw std::runtime_error("the credits data is missing");
         for (const Developer& developer : data->developers)
-            _developersScrollView->Add(LinkRow(userName + ": " + developer.name + "\n" + role + ": " + developer.role +
-                                                   "\n" + contacts + ": " + developer.contacts,
+            _developersScrollView->Add(LinkRow(userName + ": " + developer.name + "\n" + role + ": " +
+                                                   developer.role + "\n" + contacts + ": " +
+                                                   developer.contacts,
                                                link, developer.website));
         for (const Asset& entry : data->assets)
             _assetsScrollView->Add(
@@ -183,7 +186,8 @@ void CreditsMenu::ShowTab(std::size_t index) {
 }
 
 void CreditsMenu::Disable() {
-    for (auto& [button, id] : _clicks) button->Clicked().Remove(id);
+    for (auto& [button, id] : _clicks)
+        button->Clicked().Remove(id);
     _clicks.clear();
     if (auto* host = uiBaseController.Get()) host->ClearSecondPage();
     LocalizationManager::OnTextUpdate.Remove(this, &CreditsMenu::OnManagerOnLocalizationUpdate);

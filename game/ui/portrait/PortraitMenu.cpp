@@ -108,7 +108,8 @@ void PortraitMenu::BindButtons() {
         });
     if (_previousButton)
         _previousButton->Clicked().Add([this]() {
-            Guarded("Error going to previous portrait: ", this, []() { PlayerEvents::RaisePreviousPortrait(); });
+            Guarded("Error going to previous portrait: ", this,
+                    []() { PlayerEvents::RaisePreviousPortrait(); });
         });
     if (_nextButton)
         _nextButton->Clicked().Add([this]() {
@@ -158,8 +159,8 @@ void PortraitMenu::WritePoseLabel() {
     auto* texts = engine::toolkit::Managers::Find<LocalizationManager>();
     if (!texts) throw std::runtime_error("LocalizationManager is null");
     // The pose goes by its number: the label is the same in every language.
-    _animationNameLabel->SetText(engine::text::Format("{0} - {1}", texts->GetLocalizedValue("animation_name_label"),
-                                                      static_cast<int>(_currentState)));
+    _animationNameLabel->SetText(engine::text::Format(
+        "{0} - {1}", texts->GetLocalizedValue("animation_name_label"), static_cast<int>(_currentState)));
 }
 
 void PortraitMenu::SetVfx(bool on) {
@@ -172,15 +173,20 @@ engine::Routine PortraitMenu::TakePhoto() {
     UIBaseController* host = uiBaseController.Get();
     const std::shared_ptr<engine::ui::Element> root = host ? host->Root() : nullptr;
     if (button) button->SetEnabled(false);
-    if (root) root->SetVisible(false);
+    // Taken out of the layout rather than made invisible: the hints set their own visibility,
+    // which would show them in the photo.
+    const auto display = root ? root->Style().display : std::nullopt;
+    if (root) root->SetDisplay(engine::ui::DisplayMode::None);
     SetVfx(true);
-    for (int i = 0; i < 3; ++i) co_await engine::NextFrame();
+    for (int i = 0; i < 3; ++i)
+        co_await engine::NextFrame();
 
     bool granted = Gallery::CheckWritePermission() == GalleryPermission::Granted;
     if (!granted) {
         engine::Task<GalleryPermission> request = Gallery::RequestWritePermission();
         co_await TaskYieldExtensions::AsYield(request);
-        granted = !request.IsFaulted() && !request.IsCanceled() && request.Result() == GalleryPermission::Granted;
+        granted =
+            !request.IsFaulted() && !request.IsCanceled() && request.Result() == GalleryPermission::Granted;
     }
     if (granted) {
         if (auto* photos = engine::toolkit::Managers::Find<Managers::ScreenshotManager>())
@@ -189,9 +195,10 @@ engine::Routine PortraitMenu::TakePhoto() {
             engine::Log::Error("ScreenshotManager not found: no photo taken", this);
     }
 
-    for (int i = 0; i < 5; ++i) co_await engine::NextFrame();
+    for (int i = 0; i < 5; ++i)
+        co_await engine::NextFrame();
     SetVfx(false);
-    if (root) root->SetVisible(true);
+    if (root) root->Style().display = display;
     if (button) button->SetEnabled(true);
     _takingPhoto = false;
 }

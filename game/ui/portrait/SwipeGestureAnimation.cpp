@@ -154,7 +154,8 @@ engine::Routine SwipeGestureAnimation::FadeOutThenHide() {
 engine::Routine SwipeGestureAnimation::AnimationLoop() {
     while (_isAnimating && !_isPlayerActive) {
         bool any = false;
-        for (const auto& hint : _hints) any = any || hint != nullptr;
+        for (const auto& hint : _hints)
+            any = any || hint != nullptr;
         if (!any) {
             co_await engine::WaitSeconds(_emptyWait);
             continue;
@@ -164,7 +165,8 @@ engine::Routine SwipeGestureAnimation::AnimationLoop() {
             if (_hints[i] && _hints[i]->Opacity() > 0.2f) _entries.emplace_back(_hints[i], Hints[i].second);
         // The last round's moves ended during the pause; only their stale handles are left.
         StopMoves();
-        for (const auto& [element, direction] : _entries) _moves.push_back(_runner.StartRoutine(Move(element, direction)));
+        for (const auto& [element, direction] : _entries)
+            _moves.push_back(_runner.StartRoutine(Move(element, direction)));
         co_await engine::WaitSeconds(_loopWait);
     }
 }
@@ -179,8 +181,9 @@ engine::Routine SwipeGestureAnimation::Move(std::shared_ptr<Element> element, en
         elapsed += engine::Time::FrameTime();
         const float rest = 1.0f - elapsed / AnimationDuration;
         const float eased = engine::math::Clamp01(1.0f - rest * rest * rest);
-        element->Style().translate = Translate2{Length::Px(engine::math::Lerp(start.x.value, targetX, eased)),
-                                                Length::Px(engine::math::Lerp(start.y.value, targetY, eased))};
+        element->Style().translate =
+            Translate2{Length::Px(engine::math::Lerp(start.x.value, targetX, eased)),
+                       Length::Px(engine::math::Lerp(start.y.value, targetY, eased))};
         co_await engine::NextFrame();
     }
     element->Style().translate = start;
@@ -192,7 +195,8 @@ void SwipeGestureAnimation::StopRoutine(engine::RoutineHandle& handle) {
 }
 
 void SwipeGestureAnimation::StopMoves() {
-    for (auto& move : _moves) StopRoutine(move);
+    for (auto& move : _moves)
+        StopRoutine(move);
     _moves.clear();
 }
 

@@ -47,7 +47,8 @@ TEST(GalleryTest, PicturesDirIsReadFromUserDirsWithOnlyHomeExpanded) {
     };
     const Case cases[] = {
         {"XDG_PICTURES_DIR=\"$HOME/Bilder\"\n", "/h/Bilder"},
-        {"# written by xdg-user-dirs-update\nXDG_DESKTOP_DIR=\"$HOME/Desktop\"\n  XDG_PICTURES_DIR=\"/srv/pics\"\n",
+        {"# written by xdg-user-dirs-update\nXDG_DESKTOP_DIR=\"$HOME/Desktop\"\n  "
+         "XDG_PICTURES_DIR=\"/srv/pics\"\n",
          "/srv/pics"},
         {"XDG_PICTURES_DIR=\"$HOME/A\"\nXDG_PICTURES_DIR=\"$HOME/B\"\n", "/h/B"},
         {"XDG_PICTURES_DIR=\"$HOME/My \\\"Pics\\\"\"\n", "/h/My \"Pics\""},

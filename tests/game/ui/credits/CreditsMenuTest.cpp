@@ -1,9 +1,9 @@
 // The credits page on the committed scene: opened from the pause page, it lists the credits
 // file in three tabs, opens links through the URL opener and rebuilds its lists at each opening.
+#include "game/ui/credits/CreditsMenu.h"
 #include "engine/platform/UrlOpener.h"
 #include "engine/ui/controls/Label.h"
 #include "game/foundation/framework/JsonLoader.h"
-#include "game/ui/credits/CreditsMenu.h"
 #include "tests/game/ui/UiFixture.h"
 
 #include <gtest/gtest.h>
@@ -51,7 +51,8 @@ TEST(CreditsMenuTest, OpensFromPauseWithTheFileInItsTabsAndUpperCasedCaptions) {
     const auto developers = credits.RowTexts("developersScrollView");
     ASSERT_EQ(developers.size(), file->developers.size());
     const CreditsMenu::Developer& first = file->developers[0];
-    EXPECT_EQ(developers[0], "Name: " + first.name + "\nRole: " + first.role + "\nContacts: " + first.contacts);
+    EXPECT_EQ(developers[0],
+              "Name: " + first.name + "\nRole: " + first.role + "\nContacts: " + first.contacts);
     const auto assets = credits.RowTexts("assetsScrollView");
     ASSERT_EQ(assets.size(), file->assets.size());
     EXPECT_EQ(assets[0], "Asset: " + file->assets[0].name + "\nAuthor: " + file->assets[0].author);
@@ -73,9 +74,10 @@ TEST(CreditsMenuTest, OpensFromPauseWithTheFileInItsTabsAndUpperCasedCaptions) {
 
 TEST(CreditsMenuTest, EachTabShowsItsPaneAloneAndMarksItsButton) {
     CreditsGame credits;
-    const std::array<std::pair<const char*, const char*>, 3> tabs{{{"developersTab", "developersContent"},
-                                                                   {"assetsTab", "assetsContent"},
-                                                                   {"acknowledgmentsTab", "acknowledgmentsContent"}}};
+    const std::array<std::pair<const char*, const char*>, 3> tabs{
+        {{"developersTab", "developersContent"},
+         {"assetsTab", "assetsContent"},
+         {"acknowledgmentsTab", "acknowledgmentsContent"}}};
     auto check = [&](std::size_t chosen) {
         auto ui = credits.game.OverlayDriver();
         for (std::size_t i = 0; i < tabs.size(); ++i) {

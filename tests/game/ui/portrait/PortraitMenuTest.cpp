@@ -1,11 +1,11 @@
 // Portrait mode on the committed scene: the pose label follows the pose requests, and a photo
 // hides the interface, asks the gallery and saves a PNG only when it may.
+#include "game/ui/portrait/PortraitMenu.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Gallery.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/controls/Label.h"
 #include "game/ui/ScreenshotManager.h"
-#include "game/ui/portrait/PortraitMenu.h"
 #include "tests/engine/platform/PlatformTestSupport.h"
 #include "tests/game/ui/UiFixture.h"
 
@@ -69,7 +69,8 @@ TEST_P(PortraitPhotoTest, HidesTheInterfaceAndSavesOnlyWithPermission) {
     ScopedEnv homeVar("HOME", home.Path().string());
     ScopedEnv config("XDG_CONFIG_HOME", std::nullopt);
     ScopedEnv mode(engine::platform::Gallery::SwitchVariable,
-                   *GetParam().gallerySwitch ? std::optional<std::string>(GetParam().gallerySwitch) : std::nullopt);
+                   *GetParam().gallerySwitch ? std::optional<std::string>(GetParam().gallerySwitch)
+                                             : std::nullopt);
     const std::string product = engine::platform::Application::ProductName();
     engine::platform::Application::SetProductName("Cave Paws");
 
@@ -81,13 +82,13 @@ TEST_P(PortraitPhotoTest, HidesTheInterfaceAndSavesOnlyWithPermission) {
     EXPECT_FALSE(vfx->OwnActive());
     auto ui = portrait.game.HomeDriver();
     ASSERT_TRUE(ui.Click("screenshotButton"));
-    EXPECT_FALSE(root->IsVisible());
+    EXPECT_EQ(root->Display(), engine::ui::DisplayMode::None);
     EXPECT_TRUE(vfx->OwnActive());
     EXPECT_FALSE(ui.Find("screenshotButton")->IsEnabledSelf());
 
     const std::filesystem::path album = home.Path() / "Pictures" / "Cave Paws";
     int hiddenFrames = 0;
-    while (!root->IsVisible() && hiddenFrames < 100) {
+    while (root->Display() == engine::ui::DisplayMode::None && hiddenFrames < 100) {
         world.StepFrames(1);
         ++hiddenFrames;
     }
@@ -101,12 +102,14 @@ TEST_P(PortraitPhotoTest, HidesTheInterfaceAndSavesOnlyWithPermission) {
 
     std::vector<std::filesystem::path> photos;
     if (std::filesystem::exists(album))
-        for (const auto& entry : std::filesystem::directory_iterator(album)) photos.push_back(entry.path());
+        for (const auto& entry : std::filesystem::directory_iterator(album))
+            photos.push_back(entry.path());
     if (!GetParam().saved) {
         EXPECT_TRUE(photos.empty());
     } else {
         ASSERT_EQ(photos.size(), 1u);
-        EXPECT_TRUE(std::regex_match(photos[0].filename().string(), std::regex(R"(Screenshot-\d{8}-\d{6}\.png)")))
+        EXPECT_TRUE(
+            std::regex_match(photos[0].filename().string(), std::regex(R"(Screenshot-\d{8}-\d{6}\.png)")))
             << photos[0];
         bool logged = false;
         for (const auto& entry : world.Logs().Entries())
@@ -117,9 +120,11 @@ TEST_P(PortraitPhotoTest, HidesTheInterfaceAndSavesOnlyWithPermission) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Gallery, PortraitPhotoTest,
-                         ::testing::Values(PhotoCase{"", true}, PhotoCase{"ask", true}, PhotoCase{"deny", false}),
+                         ::testing::Values(PhotoCase{"", true}, PhotoCase{"ask", true},
+                                           PhotoCase{"deny", false}),
                          [](const auto& info) {
-                             return std::string(*info.param.gallerySwitch ? info.param.gallerySwitch : "granted");
+                             return std::string(*info.param.gallerySwitch ? info.param.gallerySwitch
+                                                                          : "granted");
                          });
 
 TEST(PortraitMenuTest, PhotoNamesArePaddedSoDatesAndTimesNeverReadAlike) {
