@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 namespace pictures {
 namespace {
@@ -96,16 +97,30 @@ Canvas TuxedoFur() {
 constexpr Color Cream{0.99f, 0.95f, 0.86f};
 constexpr Color Ink{0.24f, 0.13f, 0.08f};
 
-// A rounded chevron pointing left, with a dark rim and a soft glow, on a 256 picture; the right
-// arrow is its mirror.
-Canvas Arrow(bool right) {
+// Which way an arrow points.
+enum class Pointing { Left, Right, Up, Down };
+
+// A rounded chevron with a dark rim and a soft glow, on a 256 picture: drawn pointing left, the
+// other ways by mirroring and turning its frame.
+Canvas Arrow(Pointing way) {
     Canvas c(256, 256);
-    auto mirror = [right](float x) { return right ? 256.0f - x : x; };
+    auto frame = [way](float x, float y) -> std::pair<float, float> {
+        switch (way) {
+        case Pointing::Right:
+            return {256.0f - x, y};
+        case Pointing::Up:
+            return {y, x};
+        case Pointing::Down:
+            return {256.0f - y, x};
+        default:
+            return {x, y};
+        }
+    };
     auto chevron = [&](float grow) {
         return [=](float x, float y) {
-            const float mx = mirror(x);
-            return std::min(CapsuleDistance(mx, y, 92.0f, 128.0f, 160.0f, 60.0f, 24.0f + grow),
-                            CapsuleDistance(mx, y, 92.0f, 128.0f, 160.0f, 196.0f, 24.0f + grow));
+            const auto [u, v] = frame(x, y);
+            return std::min(CapsuleDistance(u, v, 92.0f, 128.0f, 160.0f, 60.0f, 24.0f + grow),
+                            CapsuleDistance(u, v, 92.0f, 128.0f, 160.0f, 196.0f, 24.0f + grow));
         };
     };
     c.Fill(chevron(22.0f), {0.1f, 0.05f, 0.12f, 0.25f}, 20.0f);
@@ -118,10 +133,16 @@ Canvas Arrow(bool right) {
 }
 
 Canvas ArrowLeft() {
-    return Arrow(false);
+    return Arrow(Pointing::Left);
 }
 Canvas ArrowRight() {
-    return Arrow(true);
+    return Arrow(Pointing::Right);
+}
+Canvas ArrowUp() {
+    return Arrow(Pointing::Up);
+}
+Canvas ArrowDown() {
+    return Arrow(Pointing::Down);
 }
 
 Canvas CoinIcon() {
@@ -213,6 +234,7 @@ const std::vector<FlatPicture>& FlatPictures() {
         {"Textures/Fur/Calico.png", CalicoFur},       {"Textures/Fur/Tuxedo.png", TuxedoFur},
         {"Textures/UI/HintArrowLeft.png", ArrowLeft}, {"Textures/UI/HintArrowRight.png", ArrowRight},
         {"Textures/UI/CoinIcon.png", CoinIcon},       {"Textures/UI/CatFalling.png", CatFalling},
+        {"Textures/UI/HintArrowUp.png", ArrowUp},     {"Textures/UI/HintArrowDown.png", ArrowDown},
     };
     return pictures;
 }
