@@ -8,8 +8,7 @@ namespace Objects::Components {
 
 using Managers::GameLogicManager;
 
-ENGINE_REFLECT(AutoActivateComponent, "Objects.Components.AutoActivateComponent",
-               Vantorel::Api::UpdateSystem::SingleMono) {
+ENGINE_REFLECT(AutoActivateComponent, "Objects.Components.AutoActivateComponent", engine::Component) {
     type.Field("particle", &AutoActivateComponent::particle);
     type.Field("visibleObjects", &AutoActivateComponent::visibleObjects);
     type.Field("notVisibleObjects", &AutoActivateComponent::notVisibleObjects);

@@ -8,6 +8,7 @@
 #include "engine/toolkit/ManagerRegistry.h"
 #include "game/foundation/framework/AssetLoader.h"
 #include "game/foundation/media/LocalizationManager.h"
+#include "game/foundation/services/GameSettings.h"
 #include "game/foundation/services/SettingsManager.h"
 
 #include <exception>
@@ -57,8 +58,10 @@ void DecalController::UpdateDecalTexture() { UpdateDecalTextureAsync().Detach();
 engine::Task<> DecalController::UpdateDecalTextureAsync() {
     engine::Ref<DecalController> self(this);
     try {
-        if (!_settingsManager) throw std::runtime_error("SettingsManager is null");
-        const std::string address = DecalAddress(_settingsManager->GetLocalization(), decalName);
+        // Without the settings (a scene shown on its own) the default settings' language stands in.
+        const std::string language =
+            _settingsManager ? _settingsManager->GetLocalization() : Vantorel::Structs::GameSettings{}.Localization;
+        const std::string address = DecalAddress(language, decalName);
         std::shared_ptr<engine::TextureAsset> picture =
             co_await AssetLoader::LoadAssetAsync<engine::TextureAsset>(address);
         if (!self) co_return;
