@@ -26,13 +26,17 @@ float RoundedBox(float x, float y, float cx, float cy, float hw, float hh, float
 
 // A paw print: a pad and four toes, centred at (cx, cy).
 void Paw(Canvas& c, float cx, float cy, float size, const Color& color) {
-    c.Fill([=](float x, float y) { return EllipseDistance(x, y, cx, cy + size * 0.25f, size * 0.42f, size * 0.34f); },
+    c.Fill([=](float x,
+               float y) { return EllipseDistance(x, y, cx, cy + size * 0.25f, size * 0.42f, size * 0.34f); },
            color);
     const float toes[4][2] = {{-0.5f, -0.2f}, {-0.18f, -0.5f}, {0.18f, -0.5f}, {0.5f, -0.2f}};
     for (const auto& toe : toes)
-        c.Fill([=](float x, float y) {
-            return EllipseDistance(x, y, cx + toe[0] * size, cy + toe[1] * size, size * 0.15f, size * 0.19f);
-        }, color);
+        c.Fill(
+            [=](float x, float y) {
+                return EllipseDistance(x, y, cx + toe[0] * size, cy + toe[1] * size, size * 0.15f,
+                                       size * 0.19f);
+            },
+            color);
 }
 
 // The text laid out with the bold interface font, centred on the line at `cy`, shrunk to fit.
@@ -47,8 +51,10 @@ void Text(Canvas& c, const std::string& text, float cy, float pixelSize, float m
     const float left = (static_cast<float>(c.Width()) - layout.size.width) * 0.5f;
     const float top = cy - layout.size.height * 0.5f;
     for (const auto& quad : layout.quads) {
-        const int x0 = static_cast<int>(std::floor(left + quad.x0)), x1 = static_cast<int>(std::ceil(left + quad.x1));
-        const int y0 = static_cast<int>(std::floor(top + quad.y0)), y1 = static_cast<int>(std::ceil(top + quad.y1));
+        const int x0 = static_cast<int>(std::floor(left + quad.x0)),
+                  x1 = static_cast<int>(std::ceil(left + quad.x1));
+        const int y0 = static_cast<int>(std::floor(top + quad.y0)),
+                  y1 = static_cast<int>(std::ceil(top + quad.y1));
         for (int y = std::max(y0, 0); y < std::min(y1, c.Height()); ++y)
             for (int x = std::max(x0, 0); x < std::min(x1, c.Width()); ++x) {
                 const float fx = (static_cast<float>(x) + 0.5f - left - quad.x0) / (quad.x1 - quad.x0);
@@ -79,10 +85,18 @@ Canvas Sign(const std::string& line1, const std::string& line2) {
     return c;
 }
 
-Canvas HomeSignEn() { return Sign("HOME", "sweet cave"); }
-Canvas HomeSignRu() { return Sign("ДОМ", "милая пещера"); }
-Canvas PathSignEn() { return Sign("RUN!", "mind the gaps"); }
-Canvas PathSignRu() { return Sign("БЕГИ!", "берегись провалов"); }
+Canvas HomeSignEn() {
+    return Sign("HOME", "sweet cave");
+}
+Canvas HomeSignRu() {
+    return Sign("ДОМ", "милая пещера");
+}
+Canvas PathSignEn() {
+    return Sign("RUN!", "mind the gaps");
+}
+Canvas PathSignRu() {
+    return Sign("БЕГИ!", "берегись провалов");
+}
 
 } // namespace
 

@@ -8,7 +8,9 @@ namespace {
 
 constexpr int Rate = 8000;
 
-float Midi(int note) { return 440.0f * std::pow(2.0f, static_cast<float>(note - 69) / 12.0f); }
+float Midi(int note) {
+    return 440.0f * std::pow(2.0f, static_cast<float>(note - 69) / 12.0f);
+}
 
 // One piece: its tempo, its chords (root and two more notes, as MIDI numbers), its scale for the
 // melody and how busy each voice is.
@@ -17,15 +19,17 @@ struct Piece {
     int bars;
     std::vector<std::array<int, 3>> chords; // one per bar, repeating
     std::vector<int> scale;
-    std::vector<int> melody;  // scale steps, one per eighth; -1 rests
-    float arpeggio;           // 0 off .. 1 loud
-    float percussion;         // 0 off .. 1 loud
+    std::vector<int> melody; // scale steps, one per eighth; -1 rests
+    float arpeggio;          // 0 off .. 1 loud
+    float percussion;        // 0 off .. 1 loud
     float pad;
     std::uint32_t seed;
 };
 
 // A plucked note: a quick rise, then an exponential fall.
-float Pluck(float t, float decay) { return t < 0.0f ? 0.0f : std::min(t * 200.0f, 1.0f) * std::exp(-t * decay); }
+float Pluck(float t, float decay) {
+    return t < 0.0f ? 0.0f : std::min(t * 200.0f, 1.0f) * std::exp(-t * decay);
+}
 
 Buffer Compose(const Piece& p) {
     const float beat = 60.0f / p.bpm;
@@ -45,7 +49,8 @@ Buffer Compose(const Piece& p) {
         const float swell = 0.6f + 0.4f * std::sin(3.14159f * inBar / bar);
         for (int k = 0; k < 3; ++k) {
             const float f = Midi(chord[k]);
-            s += p.pad * swell * 0.06f * (std::sin(2.0f * 3.14159f * f * t) + 0.3f * std::sin(2.0f * 3.14159f * 2.0f * f * t));
+            s += p.pad * swell * 0.06f *
+                 (std::sin(2.0f * 3.14159f * f * t) + 0.3f * std::sin(2.0f * 3.14159f * 2.0f * f * t));
         }
         // Bass: the root on beats one and three, an octave and a half below.
         const float bassBeat = std::fmod(inBar, beat * 2.0f);
@@ -74,7 +79,8 @@ Buffer Compose(const Piece& p) {
                 const float f = Midi(note);
                 const float local = t - static_cast<float>(index) * eighth;
                 const float e = Pluck(local, 5.0f);
-                s += 0.16f * e * (std::sin(2.0f * 3.14159f * f * t) + 0.25f * std::sin(2.0f * 3.14159f * 3.0f * f * t));
+                s += 0.16f * e *
+                     (std::sin(2.0f * 3.14159f * f * t) + 0.25f * std::sin(2.0f * 3.14159f * 3.0f * f * t));
             }
         }
         // Percussion: a soft kick on every beat and brushed hats on the off-beats.
@@ -105,26 +111,44 @@ const std::vector<int> MinorPentatonic{57, 60, 62, 64, 67};
 
 Buffer Wander() {
     // Wandering through the cave: unhurried, warm, a lullaby over F - C - Am - G.
-    return Compose({84.0f, 12, {{53, 57, 60}, {48, 52, 55}, {57, 60, 64}, {55, 59, 62}}, Pentatonic,
-                    {4, -1, 3, 2, 3, -1, -1, -1, 2, -1, 1, 0, 1, -1, -1, -1, 0, 1, 2, 4, 3, -1, 2, -1,
-                     1, -1, 2, -1, 0, -1, -1, -1},
-                    0.4f, 0.0f, 1.0f, 11u});
+    return Compose({84.0f,
+                    12,
+                    {{53, 57, 60}, {48, 52, 55}, {57, 60, 64}, {55, 59, 62}},
+                    Pentatonic,
+                    {4, -1, 3, 2, 3, -1, -1, -1, 2, -1, 1, 0,  1, -1, -1, -1,
+                     0, 1,  2, 4, 3, -1, 2,  -1, 1, -1, 2, -1, 0, -1, -1, -1},
+                    0.4f,
+                    0.0f,
+                    1.0f,
+                    11u});
 }
 
 Buffer HomeZone() {
     // The cave home: a music box over C - Am - F - G, brighter, with a gentle arpeggio.
-    return Compose({96.0f, 14, {{48, 52, 55}, {57, 60, 64}, {53, 57, 60}, {55, 59, 62}}, Pentatonic,
-                    {0, 2, 4, 5, 4, -1, 2, -1, 3, 2, 1, -1, 0, -1, -1, -1, 5, 4, 3, 4, 2, -1, 1, -1,
-                     0, 1, 2, -1, 1, -1, -1, -1},
-                    0.8f, 0.25f, 0.7f, 23u});
+    return Compose({96.0f,
+                    14,
+                    {{48, 52, 55}, {57, 60, 64}, {53, 57, 60}, {55, 59, 62}},
+                    Pentatonic,
+                    {0, 2, 4, 5, 4, -1, 2, -1, 3, 2, 1, -1, 0, -1, -1, -1,
+                     5, 4, 3, 4, 2, -1, 1, -1, 0, 1, 2, -1, 1, -1, -1, -1},
+                    0.8f,
+                    0.25f,
+                    0.7f,
+                    23u});
 }
 
 Buffer PathZone() {
     // The run: a driving beat over Am - F - C - G in the minor scale.
-    return Compose({126.0f, 18, {{57, 60, 64}, {53, 57, 60}, {48, 52, 55}, {55, 59, 62}}, MinorPentatonic,
-                    {5, 5, 7, 5, 8, 7, 5, 4, 5, -1, 4, 3, 2, -1, 0, -1, 5, 5, 7, 9, 8, 7, 5, -1,
-                     4, 5, 4, 3, 2, 3, 0, -1},
-                    0.9f, 1.0f, 0.5f, 37u});
+    return Compose({126.0f,
+                    18,
+                    {{57, 60, 64}, {53, 57, 60}, {48, 52, 55}, {55, 59, 62}},
+                    MinorPentatonic,
+                    {5, 5, 7, 5, 8, 7, 5, 4,  5, -1, 4, 3, 2, -1, 0, -1,
+                     5, 5, 7, 9, 8, 7, 5, -1, 4, 5,  4, 3, 2, 3,  0, -1},
+                    0.9f,
+                    1.0f,
+                    0.5f,
+                    37u});
 }
 
 } // namespace

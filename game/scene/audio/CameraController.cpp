@@ -4,8 +4,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Wait.h"
-#include "engine/physics/Collider.h"
 #include "engine/math/Random.h"
+#include "engine/physics/Collider.h"
 #include "engine/reflect/Reflect.h"
 
 #include <string_view>

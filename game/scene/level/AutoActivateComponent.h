@@ -13,8 +13,7 @@
 
 namespace Objects::Components {
 
-class AutoActivateComponent
-    : public Vantorel::Api::UpdateSystem::CheckedSingleMono<AutoActivateComponent> {
+class AutoActivateComponent : public Vantorel::Api::UpdateSystem::CheckedSingleMono<AutoActivateComponent> {
     ENGINE_TYPE_NAME("Objects.Components.AutoActivateComponent")
 public:
     // Plays while visible (editor-set).

@@ -42,7 +42,8 @@ void DecalController::CreationStep() {
 void DecalController::EnableStep() {
     _settingsManager = engine::toolkit::Managers::Find<Managers::SettingsManager>();
     if (!useLocalization) return;
-    if (!_subscribed) Managers::LocalizationManager::OnTextUpdate.Add(this, &DecalController::UpdateDecalTexture);
+    if (!_subscribed)
+        Managers::LocalizationManager::OnTextUpdate.Add(this, &DecalController::UpdateDecalTexture);
     _subscribed = true;
     UpdateDecalTexture();
 }
@@ -53,14 +54,16 @@ void DecalController::DisableStep() {
     _subscribed = false;
 }
 
-void DecalController::UpdateDecalTexture() { UpdateDecalTextureAsync().Detach(); }
+void DecalController::UpdateDecalTexture() {
+    UpdateDecalTextureAsync().Detach();
+}
 
 engine::Task<> DecalController::UpdateDecalTextureAsync() {
     engine::Ref<DecalController> self(this);
     try {
         // Without the settings (a scene shown on its own) the default settings' language stands in.
-        const std::string language =
-            _settingsManager ? _settingsManager->GetLocalization() : Vantorel::Structs::GameSettings{}.Localization;
+        const std::string language = _settingsManager ? _settingsManager->GetLocalization()
+                                                      : Vantorel::Structs::GameSettings{}.Localization;
         const std::string address = DecalAddress(language, decalName);
         std::shared_ptr<engine::TextureAsset> picture =
             co_await AssetLoader::LoadAssetAsync<engine::TextureAsset>(address);

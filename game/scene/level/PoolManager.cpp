@@ -56,8 +56,8 @@ void PoolManager::FirstFrameStep() {
     if (disableFill || !templateComponent) return;
     engine::Component& original = *templateComponent;
     for (int made = 0; maxCount - static_cast<float>(_components.size()) > static_cast<float>(made); ++made) {
-        engine::SceneObject& copy =
-            engine::serialize::CloneObject(original.Owner(), engine::serialize::Placement().Under(&Owner()).Inactive());
+        engine::SceneObject& copy = engine::serialize::CloneObject(
+            original.Owner(), engine::serialize::Placement().Under(&Owner()).Inactive());
         copy.SetName(std::string(KindName(type)) + "_" + std::to_string(made));
         for (const auto& component : copy.Components())
             if (component->TypeName() == original.TypeName()) {

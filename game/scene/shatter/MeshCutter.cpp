@@ -66,10 +66,12 @@ PartMesh MeshCutter::GenerateMesh(const PartMesh& fragment, const engine::Plane&
             const Vector3 normal2 = Vector3::Lerp(N[s0], N[b], hitB.t);
             cutter.AddEdge(submesh, part, capNormal, hitA.point, hitB.point, uv1, uv2);
             if (side[single] == left) {
-                part.AddTriangle(submesh, V[s0], hitA.point, hitB.point, N[s0], normal1, normal2, U[s0], uv1, uv2);
+                part.AddTriangle(submesh, V[s0], hitA.point, hitB.point, N[s0], normal1, normal2, U[s0], uv1,
+                                 uv2);
             } else {
                 part.AddTriangle(submesh, hitA.point, V[a], V[b], normal1, N[a], N[b], uv1, U[a], U[b]);
-                part.AddTriangle(submesh, hitA.point, V[b], hitB.point, normal1, N[b], normal2, uv1, U[b], uv2);
+                part.AddTriangle(submesh, hitA.point, V[b], hitB.point, normal1, N[b], normal2, uv1, U[b],
+                                 uv2);
             }
         }
     }

@@ -16,8 +16,9 @@ public:
     static PartMesh GenerateMesh(const PartMesh& fragment, const engine::Plane& plane, bool left);
 
     // The cap of one cut segment: the first call of a submesh only remembers its start.
-    void AddEdge(int subMesh, PartMesh& partMesh, const engine::Vector3& normal, const engine::Vector3& vertex1,
-                 const engine::Vector3& vertex2, const engine::Vector2& uv1, const engine::Vector2& uv2);
+    void AddEdge(int subMesh, PartMesh& partMesh, const engine::Vector3& normal,
+                 const engine::Vector3& vertex1, const engine::Vector3& vertex2, const engine::Vector2& uv1,
+                 const engine::Vector2& uv2);
     // Starts the cap of a new submesh.
     void ResetEdge() { edgeSet = false; }
 

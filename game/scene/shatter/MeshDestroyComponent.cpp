@@ -26,7 +26,9 @@ ENGINE_REFLECT(MeshDestroyComponent, "Objects.Components.MeshDestroyComponent", 
     type.Operation("DestroyMesh", &MeshDestroyComponent::DestroyMesh);
 }
 
-void MeshDestroyComponent::DestroyMesh() { DestroyMeshAsync().Detach(); }
+void MeshDestroyComponent::DestroyMesh() {
+    DestroyMeshAsync().Detach();
+}
 
 std::vector<PartMesh> MeshDestroyComponent::CutFragments(const PartMesh& whole) const {
     std::vector<PartMesh> parts{whole};
@@ -53,10 +55,12 @@ std::vector<PartMesh> MeshDestroyComponent::CutFragments(const PartMesh& whole) 
 
 engine::Task<> MeshDestroyComponent::DestroyMeshAsync() {
     auto* holder = Owner().Get<engine::render::MeshHolder>();
-    if (!holder || !holder->HasMesh()) throw std::runtime_error("MeshDestroyComponent: the object has no mesh");
+    if (!holder || !holder->HasMesh())
+        throw std::runtime_error("MeshDestroyComponent: the object has no mesh");
     std::vector<PartMesh> parts = CutFragments(PartMesh::FromMesh(*holder->SharedMesh()));
 
-    if (auto* audio = engine::toolkit::Managers::Find<Managers::AudioManager>(); audio && !destroyAudioClips.empty())
+    if (auto* audio = engine::toolkit::Managers::Find<Managers::AudioManager>();
+        audio && !destroyAudioClips.empty())
         audio->PlayRandomSoundAtPoint(Shared::Components::AudioComponent::ClipsOf(destroyAudioClips),
                                       GetTransform().Position(), Managers::AudioChannelType::Effect);
 
@@ -76,7 +80,8 @@ engine::SceneObject* MeshDestroyComponent::MakeFragmentObject(PartMesh& fragment
     if (fragment.IsEmpty()) return nullptr;
     engine::SceneObject& source = Owner();
     const auto* sourceHolder = source.Get<engine::render::MeshHolder>();
-    const std::string meshName = sourceHolder && sourceHolder->HasMesh() ? sourceHolder->SharedMesh()->Name() : source.Name();
+    const std::string meshName =
+        sourceHolder && sourceHolder->HasMesh() ? sourceHolder->SharedMesh()->Name() : source.Name();
 
     engine::SceneObject& object = GetWorld().CreateInactiveObject(source.Name());
     engine::Transform& transform = object.GetTransform();

@@ -37,9 +37,9 @@ public:
 
     // Appends one triangle with its own three vertices to a submesh (made when missing).
     void AddTriangle(int submesh, const engine::Vector3& vert1, const engine::Vector3& vert2,
-                     const engine::Vector3& vert3, const engine::Vector3& normal1, const engine::Vector3& normal2,
-                     const engine::Vector3& normal3, const engine::Vector2& uv1, const engine::Vector2& uv2,
-                     const engine::Vector2& uv3);
+                     const engine::Vector3& vert3, const engine::Vector3& normal1,
+                     const engine::Vector3& normal2, const engine::Vector3& normal3,
+                     const engine::Vector2& uv1, const engine::Vector2& uv2, const engine::Vector2& uv3);
     // Turns the lists into the arrays.
     void FillArrays();
     // True when no submesh holds a triangle.

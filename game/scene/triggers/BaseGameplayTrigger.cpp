@@ -9,7 +9,8 @@
 
 namespace Objects::Triggers {
 
-ENGINE_REFLECT(BaseGameplayTrigger, "Objects.Triggers.BaseGameplayTrigger", Shared::Components::SaveComponent) {
+ENGINE_REFLECT(BaseGameplayTrigger, "Objects.Triggers.BaseGameplayTrigger",
+               Shared::Components::SaveComponent) {
     type.Field("triggerComponent", &BaseGameplayTrigger::triggerComponent);
     type.Field("exitTriggerComponent", &BaseGameplayTrigger::exitTriggerComponent);
     type.Field("audioComponent", &BaseGameplayTrigger::audioComponent);

@@ -51,7 +51,8 @@ void SubtitleTrigger::DisableStep() {
 }
 
 std::string SubtitleTrigger::Text() const {
-    std::string text = _localizationManager ? _localizationManager->GetLocalizedValue(messageKey) : messageKey;
+    std::string text =
+        _localizationManager ? _localizationManager->GetLocalizedValue(messageKey) : messageKey;
     if (!actionKey.empty() && inputManager) text = inputManager->GetKeyById(actionKey) + " - " + text;
     return text;
 }

@@ -41,7 +41,9 @@ std::string VoiceSubController::FrazeName() const {
     return PrefixOf(voiceType) + std::to_string(frazeIndex);
 }
 
-void VoiceSubController::ShowSubtitle(bool isDefaultPhrase) { ShowSubtitleAsync(isDefaultPhrase).Detach(); }
+void VoiceSubController::ShowSubtitle(bool isDefaultPhrase) {
+    ShowSubtitleAsync(isDefaultPhrase).Detach();
+}
 
 engine::Task<> VoiceSubController::ShowSubtitleAsync(bool isDefaultPhrase) {
     try {

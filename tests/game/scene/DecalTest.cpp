@@ -54,9 +54,7 @@ protected:
         return decal;
     }
     // The address of the picture the projector's material draws, or "none".
-    static std::string Shown(DecalController& decal) {
-        return decal.decal ? decal.decal->Address() : "none";
-    }
+    static std::string Shown(DecalController& decal) { return decal.decal ? decal.decal->Address() : "none"; }
     void SwitchLanguage(const std::string& language) {
         settings->gameSettings.Localization = language;
         Managers::LocalizationManager::OnTextUpdate.Invoke();
@@ -110,13 +108,15 @@ TEST_F(DecalTest, ALanguageOrNameThatLeavesTheDecalFolderIsRefusedAndThePictureS
     world.Logs().Clear();
     SwitchLanguage("../../Textures/Decals/ru");
     EXPECT_EQ(Shown(decal), "Textures/Decals/en/HomeSign.png");
-    EXPECT_EQ(Texts(world.Logs().Entries()),
-              (std::vector<std::string>{
-                  "Refused asset address \"assets/Textures/Decals/../../Textures/Decals/ru/HomeSign.png\": it "
-                  "leaves the asset root",
-                  "Failed to load Engine.Assets.TextureAsset at assets/Textures/Decals/../../Textures/Decals/ru/"
-                  "HomeSign.png",
-                  "Error - Decal picture not loaded: assets/Textures/Decals/../../Textures/Decals/ru/HomeSign.png"}));
+    EXPECT_EQ(
+        Texts(world.Logs().Entries()),
+        (std::vector<std::string>{
+            "Refused asset address \"assets/Textures/Decals/../../Textures/Decals/ru/HomeSign.png\": it "
+            "leaves the asset root",
+            "Failed to load Engine.Assets.TextureAsset at assets/Textures/Decals/../../Textures/Decals/ru/"
+            "HomeSign.png",
+            "Error - Decal picture not loaded: "
+            "assets/Textures/Decals/../../Textures/Decals/ru/HomeSign.png"}));
 }
 
 } // namespace

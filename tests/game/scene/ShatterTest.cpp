@@ -56,7 +56,9 @@ std::size_t TriangleCount(const PartMesh& part) {
     return count;
 }
 
-PartMesh UnitCube() { return PartMesh::FromMesh(*engine::render::Primitives::Box(Vector3::One)); }
+PartMesh UnitCube() {
+    return PartMesh::FromMesh(*engine::render::Primitives::Box(Vector3::One));
+}
 
 TEST(MeshCutterTest, BothSidesOfACutCubeAreClosedAndTheirVolumesAddUpToTheCube) {
     const PartMesh cube = UnitCube();
@@ -95,9 +97,11 @@ TEST(MeshCutterTest, BothSidesOfACutCubeAreClosedAndTheirVolumesAddUpToTheCube) 
         EXPECT_TRUE(IsClosed(a));
         EXPECT_TRUE(IsClosed(b));
     }
-    const PartMesh missed = MeshCutter::GenerateMesh(cube, Plane(Vector3::Forward, Vector3{0.0f, 0.0f, 2.0f}), true);
+    const PartMesh missed =
+        MeshCutter::GenerateMesh(cube, Plane(Vector3::Forward, Vector3{0.0f, 0.0f, 2.0f}), true);
     EXPECT_TRUE(missed.IsEmpty()) << "a plane that misses leaves one side empty";
-    EXPECT_EQ(TriangleCount(MeshCutter::GenerateMesh(cube, Plane(Vector3::Forward, Vector3{0.0f, 0.0f, 2.0f}), false)),
+    EXPECT_EQ(TriangleCount(
+                  MeshCutter::GenerateMesh(cube, Plane(Vector3::Forward, Vector3{0.0f, 0.0f, 2.0f}), false)),
               12u);
 }
 

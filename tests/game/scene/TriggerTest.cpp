@@ -23,7 +23,9 @@ using Shared::Components::TriggerComponent;
 class NoteInstigator : public engine::toolkit::Action {
 public:
     explicit NoteInstigator(std::vector<std::string>& notes) : _notes(notes) {}
-    void Execute(SceneObject* instigator) override { _notes.push_back(instigator ? instigator->Name() : "none"); }
+    void Execute(SceneObject* instigator) override {
+        _notes.push_back(instigator ? instigator->Name() : "none");
+    }
 
 private:
     std::vector<std::string>& _notes;
@@ -49,8 +51,12 @@ protected:
         object.Attach<engine::physics::BoxCollider>();
         return object.Attach<TriggerComponent>();
     }
-    static void Enter(TriggerComponent& volume, engine::Collider& who) { volume.OnTriggerEnterAction.Invoke(who); }
-    static void Leave(TriggerComponent& volume, engine::Collider& who) { volume.OnTriggerExitAction.Invoke(who); }
+    static void Enter(TriggerComponent& volume, engine::Collider& who) {
+        volume.OnTriggerEnterAction.Invoke(who);
+    }
+    static void Leave(TriggerComponent& volume, engine::Collider& who) {
+        volume.OnTriggerExitAction.Invoke(who);
+    }
 
     engine::testing::TestWorld world{0.02};
     engine::Collider* catCollider = nullptr;

@@ -158,7 +158,8 @@ TEST_F(ZoneMusicTest, MissingClipsAreReportedAndTheMusicGoesOn) {
     EXPECT_EQ(Playing(), defaultTrack);
     camera->defaultAudioClips.clear();
     camera->PlayRandomDefaultAudio();
-    EXPECT_TRUE(world.Logs().Contains(engine::LogLevel::Warning, "No default audio clips available to play."));
+    EXPECT_TRUE(
+        world.Logs().Contains(engine::LogLevel::Warning, "No default audio clips available to play."));
     EXPECT_EQ(Playing(), defaultTrack);
 }
 
