@@ -39,15 +39,15 @@ wait_for "Run hook: --start-run sends ON_START" 30
 window=$(xdotool search --sync --name '^Cave Paws$' | head -n 1)
 [ -n "$window" ] || fail "no window named Cave Paws"
 xdotool windowfocus --sync "$window" || fail "the window takes no focus"
-# The home track plays (its 2 s fade-in done) before the first hop.
-sleep 4
+# The home track plays from the start; the cat hops soon, before its platform gives way.
+sleep 2.5
 # Hops carry the cat (and the camera's follower) onto the path, inside the path's zone; they
 # stop when the cat falls, which leaves the follower where it got to.
 keys=(Right Right Left Right Left Left)
 for ((i = 0; i < 12; i++)); do
   grep -qF "[Error] Falling" "$log" && break
   xdotool key --window "$window" --clearmodifiers "${keys[i % ${#keys[@]}]}"
-  sleep 0.3
+  sleep 0.15
 done
 sleep 2
 kill "$game"
