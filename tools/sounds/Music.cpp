@@ -12,9 +12,9 @@ float Midi(int note) {
     return 440.0f * std::pow(2.0f, static_cast<float>(note - 69) / 12.0f);
 }
 
-// One piece: its tempo, its chords (root and two more notes, as MIDI numbers), its scale for the
+// One tune: its tempo, its chords (root and two more notes, as MIDI numbers), its scale for the
 // melody and how busy each voice is.
-struct Piece {
+struct Tune {
     float bpm;
     int bars;
     std::vector<std::array<int, 3>> chords; // one per bar, repeating
@@ -31,7 +31,7 @@ float Pluck(float t, float decay) {
     return t < 0.0f ? 0.0f : std::min(t * 200.0f, 1.0f) * std::exp(-t * decay);
 }
 
-Buffer Compose(const Piece& p) {
+Buffer Compose(const Tune& p) {
     const float beat = 60.0f / p.bpm;
     const float bar = beat * 4.0f;
     Buffer out(Rate, bar * static_cast<float>(p.bars));

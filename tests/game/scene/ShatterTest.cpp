@@ -89,7 +89,7 @@ TEST(MeshCutterTest, BothSidesOfACutCubeAreClosedAndTheirVolumesAddUpToTheCube) 
         EXPECT_TRUE(IsClosed(left));
         EXPECT_TRUE(IsClosed(right));
 
-        // Cut again: the pieces of a piece still add up and stay closed.
+        // Cut again: the parts of a part still add up and stay closed.
         const Plane second(Vector3{0.6f, 0.7f, -0.4f}, Vector3{0.1f, -0.05f, 0.12f});
         const PartMesh a = MeshCutter::GenerateMesh(right, second, true);
         const PartMesh b = MeshCutter::GenerateMesh(right, second, false);
