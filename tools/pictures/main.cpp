@@ -4,6 +4,7 @@
 //   cave-paws-pictures content/assets [NAME_PART]   (only the pictures whose address contains it)
 //   cave-paws-pictures OUT worn                    (check pictures of the cat wearing every part)
 
+#include "DecalPictures.h"
 #include "FlatPictures.h"
 #include "Shots.h"
 
@@ -16,6 +17,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 int main(int argc, char** argv) {
     if (argc < 2 || argc > 3) {
@@ -29,7 +31,9 @@ int main(int argc, char** argv) {
     };
     std::string error;
     int made = 0;
-    for (const pictures::FlatPicture& flat : pictures::FlatPictures()) {
+    std::vector<pictures::FlatPicture> flats = pictures::FlatPictures();
+    flats.insert(flats.end(), pictures::DecalPictures().begin(), pictures::DecalPictures().end());
+    for (const pictures::FlatPicture& flat : flats) {
         if (!wanted(flat.address)) continue;
         if (!flat.draw().Write(assets / flat.address, error)) {
             std::fprintf(stderr, "%s\n", error.c_str());

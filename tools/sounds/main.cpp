@@ -5,6 +5,7 @@
 // Encoded files need Debian's encoders on PATH: `lame` for the fallback voice (MP3) and
 // `oggenc` (vorbis-tools) for the decoder tests' Ogg file; without them they are skipped.
 
+#include "Music.h"
 #include "Sounds.h"
 
 #include <algorithm>
@@ -15,6 +16,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -89,13 +91,15 @@ int main(int argc, char** argv) {
         return 2;
     }
     const fs::path audio = argv[1];
-    for (const sounds::Recipe& recipe : sounds::WavRecipes()) {
+    std::vector<sounds::Recipe> recipes = sounds::WavRecipes();
+    recipes.insert(recipes.end(), sounds::MusicRecipes().begin(), sounds::MusicRecipes().end());
+    for (const sounds::Recipe& recipe : recipes) {
         if (!WriteWav(audio / recipe.path, recipe.make())) {
             std::fprintf(stderr, "cannot write %s\n", (audio / recipe.path).string().c_str());
             return 1;
         }
     }
-    std::printf("wrote %zu sounds to %s\n", sounds::WavRecipes().size(), audio.string().c_str());
+    std::printf("wrote %zu sounds to %s\n", recipes.size(), audio.string().c_str());
     if (argc < 3) return 0;
 
     // Mono MPEG-2 layer III at 56 kbit/s: below that a frame is too small for the encoder's

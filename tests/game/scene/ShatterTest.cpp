@@ -1,0 +1,178 @@
+#include "engine/core/SceneObject.h"
+#include "engine/math/Random.h"
+#include "engine/physics/ConvexMeshCollider.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshHolder.h"
+#include "engine/render/ModelRenderer.h"
+#include "engine/render/Primitives.h"
+#include "engine/testing/TestWorld.h"
+#include "game/scene/shatter/MeshCutter.h"
+#include "game/scene/shatter/MeshDestroyComponent.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+using engine::Plane;
+using engine::Vector3;
+using Objects::Components::MeshCutter;
+using Objects::Components::MeshDestroyComponent;
+using Objects::Components::PartMesh;
+
+template <class F> void ForEachTriangle(const PartMesh& part, F&& visit) {
+    for (const auto& list : part.Triangles)
+        for (std::size_t i = 0; i + 2 < list.size(); i += 3)
+            visit(part.Vertices[list[i]], part.Vertices[list[i + 1]], part.Vertices[list[i + 2]]);
+}
+
+// Enclosed volume by the divergence theorem: positive when the faces turn outwards.
+float Volume(const PartMesh& part) {
+    float volume = 0.0f;
+    ForEachTriangle(part, [&](const Vector3& a, const Vector3& b, const Vector3& c) {
+        volume += Vector3::Dot(a, Vector3::Cross(b, c)) / 6.0f;
+    });
+    return volume;
+}
+
+// Closed and turned outwards: the faces' area vectors cancel out, since a hole of area A facing n
+// would leave A·n behind and a cap turned the wrong way twice that. (Cut surfaces hold zero-area
+// triangles along the cube's face diagonals, so matching edges one by one would not do.)
+bool IsClosed(const PartMesh& part) {
+    Vector3 sum;
+    ForEachTriangle(part, [&](const Vector3& a, const Vector3& b, const Vector3& c) {
+        sum = sum + Vector3::Cross(b - a, c - a);
+    });
+    return sum.Magnitude() < 1e-4f;
+}
+
+std::size_t TriangleCount(const PartMesh& part) {
+    std::size_t count = 0;
+    for (const auto& list : part.Triangles)
+        count += list.size() / 3;
+    return count;
+}
+
+PartMesh UnitCube() {
+    return PartMesh::FromMesh(*engine::render::Primitives::Box(Vector3::One));
+}
+
+TEST(MeshCutterTest, BothSidesOfACutCubeAreClosedAndTheirVolumesAddUpToTheCube) {
+    const PartMesh cube = UnitCube();
+    ASSERT_EQ(cube.Triangles.size(), 1u);
+    ASSERT_NEAR(Volume(cube), 1.0f, 1e-5f);
+    ASSERT_TRUE(IsClosed(cube));
+    const struct {
+        const char* name;
+        Plane plane;
+        float leftVolume;
+    } cases[] = {
+        {"through the middle", Plane(Vector3::Up, Vector3::Zero), 0.5f},
+        {"off centre", Plane(Vector3::Right, Vector3{0.3f, 0.0f, 0.0f}), 0.2f},
+        {"a corner cut", Plane(Vector3{1.0f, 1.0f, 1.0f}, Vector3{0.3f, 0.3f, 0.3f}), -1.0f},
+        {"slanted", Plane(Vector3{0.3f, -0.8f, 0.52f}, Vector3{0.05f, 0.1f, -0.07f}), -1.0f},
+        {"missing the cube", Plane(Vector3::Forward, Vector3{0.0f, 0.0f, 2.0f}), 0.0f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const PartMesh left = MeshCutter::GenerateMesh(cube, c.plane, true);
+        const PartMesh right = MeshCutter::GenerateMesh(cube, c.plane, false);
+        EXPECT_NEAR(Volume(left) + Volume(right), 1.0f, 1e-4f);
+        if (c.leftVolume >= 0.0f) {
+            EXPECT_NEAR(Volume(left), c.leftVolume, 1e-4f);
+        }
+        EXPECT_GE(Volume(left), 0.0f);
+        EXPECT_GE(Volume(right), 0.0f);
+        EXPECT_TRUE(IsClosed(left));
+        EXPECT_TRUE(IsClosed(right));
+
+        // Cut again: the parts of a part still add up and stay closed.
+        const Plane second(Vector3{0.6f, 0.7f, -0.4f}, Vector3{0.1f, -0.05f, 0.12f});
+        const PartMesh a = MeshCutter::GenerateMesh(right, second, true);
+        const PartMesh b = MeshCutter::GenerateMesh(right, second, false);
+        EXPECT_NEAR(Volume(a) + Volume(b), Volume(right), 1e-4f);
+        EXPECT_TRUE(IsClosed(a));
+        EXPECT_TRUE(IsClosed(b));
+    }
+    const PartMesh missed =
+        MeshCutter::GenerateMesh(cube, Plane(Vector3::Forward, Vector3{0.0f, 0.0f, 2.0f}), true);
+    EXPECT_TRUE(missed.IsEmpty()) << "a plane that misses leaves one side empty";
+    EXPECT_EQ(TriangleCount(
+                  MeshCutter::GenerateMesh(cube, Plane(Vector3::Forward, Vector3{0.0f, 0.0f, 2.0f}), false)),
+              12u);
+}
+
+class ShatterTest : public ::testing::Test {
+protected:
+    MeshDestroyComponent& Breakable(int cascades) {
+        engine::SceneObject& object = world->CreateInactiveObject("Crate");
+        object.GetTransform().SetPosition({1.0f, 2.0f, 3.0f});
+        object.Attach<engine::render::MeshHolder>().primitive = "Box";
+        object.Attach<engine::render::ModelRenderer>();
+        auto& breaking = object.Attach<MeshDestroyComponent>();
+        breaking.CutCascades = cascades;
+        breaking.ExplodeForce = 2.0f;
+        object.SetActive(true);
+        return breaking;
+    }
+    std::vector<engine::SceneObject*> Fragments() {
+        std::vector<engine::SceneObject*> found;
+        for (auto* part : world->FindAll<MeshDestroyComponent>())
+            found.push_back(&part->Owner());
+        return found;
+    }
+    engine::testing::TestWorld world;
+};
+
+TEST_F(ShatterTest, EveryNonEmptyFragmentBecomesARigidBodyThatCanBreakAgainAndTheObjectGoes) {
+    for (const int cascades : {0, 1, 2}) {
+        SCOPED_TRACE(cascades);
+        engine::Random::Seed(7u + static_cast<unsigned>(cascades));
+        MeshDestroyComponent& crate = Breakable(cascades);
+        const engine::Ref<engine::SceneObject> source = &crate.Owner();
+        crate.DestroyMesh();
+        world.StepFrames(1);
+        EXPECT_FALSE(source) << "the object is replaced by its fragments";
+        const auto fragments = Fragments();
+        EXPECT_GE(fragments.size(), cascades == 0 ? 1u : 2u);
+        EXPECT_LE(fragments.size(), std::size_t{1} << cascades);
+        float volume = 0.0f;
+        for (engine::SceneObject* fragment : fragments) {
+            EXPECT_EQ(fragment->Name(), "Crate");
+            EXPECT_EQ(fragment->Parent(), nullptr);
+            EXPECT_NEAR(fragment->GetTransform().Position().y, 2.0f, 1e-4f);
+            ASSERT_NE(fragment->Get<engine::physics::RigidBody>(), nullptr);
+            ASSERT_NE(fragment->Get<engine::physics::ConvexMeshCollider>(), nullptr);
+            const auto& mesh = fragment->Get<engine::render::MeshHolder>()->SharedMesh();
+            ASSERT_NE(mesh, nullptr);
+            EXPECT_EQ(mesh->Name(), "Box");
+            const PartMesh part = PartMesh::FromMesh(*mesh);
+            EXPECT_FALSE(part.IsEmpty()) << "an empty side of a cut makes no object";
+            volume += Volume(part);
+            const auto* again = fragment->Get<MeshDestroyComponent>();
+            EXPECT_EQ(again->CutCascades, cascades);
+            EXPECT_FLOAT_EQ(again->ExplodeForce, 2.0f);
+            EXPECT_TRUE(again->destroyAudioClips.empty());
+        }
+        EXPECT_NEAR(volume, 1.0f, 1e-3f);
+        for (engine::SceneObject* fragment : fragments)
+            world->Destroy(*fragment);
+        world.StepFrames(1);
+    }
+}
+
+TEST_F(ShatterTest, AnEmptyFragmentMakesNoObjectAndAnObjectWithoutAMeshStays) {
+    MeshDestroyComponent& crate = Breakable(1);
+    EXPECT_EQ(crate.MakeFragmentObject(*std::make_unique<PartMesh>()), nullptr);
+    EXPECT_EQ(Fragments().size(), 1u);
+
+    crate.Owner().Get<engine::render::MeshHolder>()->ClearMesh();
+    crate.DestroyMesh();
+    world.StepFrames(1);
+    EXPECT_EQ(Fragments(), (std::vector<engine::SceneObject*>{&crate.Owner()}));
+}
+
+} // namespace
