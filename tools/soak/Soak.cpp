@@ -1,6 +1,6 @@
 // The soak: the real "Game" scene, headless, played in a loop for a long stretch of wall time —
 // runs with auto-play, deaths, continues after the stand-in's rewarded advert, restarts, returns
-// to the cave, purchases — while the
+// to the cave, purchases, photos — while the
 // tool watches what a long session breaks: error lines nobody meant, resident memory that keeps
 // growing, save files that stop decrypting. Auto-play is switched on here, through the same event
 // the run's own auto-move listens to; nothing a player can reach turns it on.
@@ -118,13 +118,19 @@ int main(int argc, char** argv) {
     // The soak machine is offline; the advert stand-in is told a network is up so Continue is offered.
     ::setenv("CAVE_PAWS_ADVERTS", "online", 0);
 
+    // Photos go to $HOME/Pictures/<product>: a home of the soak's own keeps them out of the user's.
+    const std::filesystem::path home =
+        std::filesystem::temp_directory_path() / ("cave-paws-soak-home-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(home);
+    ::setenv("HOME", home.c_str(), 1);
+    ::setenv("XDG_CONFIG_HOME", (home / ".config").c_str(), 1);
     bench::HeadlessGame game;
     if (!game.ReachGameScene()) {
         std::fprintf(stderr, "soak: the \"Game\" scene did not load\n");
         return 1;
     }
     Managers::EncryptionUtility::SetSalt(game.config->SaveSalt());
-    soak::Steps steps(game.world);
+    soak::Steps steps(game.world, home / "Pictures" / game.config->ProductName());
 
     using Clock = std::chrono::steady_clock;
     const auto start = Clock::now();
@@ -156,5 +162,7 @@ int main(int argc, char** argv) {
     for (const auto& line : unexpected->First())
         std::printf("  unexpected: %s\n", line.c_str());
     engine::Log::RemoveSink(unexpected);
+    std::error_code ignored;
+    std::filesystem::remove_all(home, ignored);
     return failed || unexpected->Count() > 0 ? 1 : 0;
 }

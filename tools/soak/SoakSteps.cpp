@@ -14,6 +14,9 @@
 #include "game/gameplay/player/PlayerController.h"
 #include "game/gameplay/run/GameController.h"
 #include "game/ui/global/UIGlobalController.h"
+#include "game/ui/home/UIGameController.h"
+
+#include <filesystem>
 
 namespace soak {
 
@@ -146,8 +149,47 @@ void Steps::Shop() {
     }
 }
 
+// Number of photos in the album folder.
+int Steps::PhotosInAlbum() const {
+    std::error_code error;
+    int count = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(_album, error))
+        if (entry.path().extension() == ".png") ++count;
+    return count;
+}
+
+// Portrait mode from the cave menu's photo button, one photo, the next pose, and back, all by
+// pressing the pages' buttons.
+bool Steps::Photo() {
+    auto* home = _world.FindFirst<UI::Game::UIGameController>();
+    if (!home || !home->Root()) {
+        _problem = "no home document";
+        return false;
+    }
+    engine::testing::UiDriver pointer(home->Root());
+    const auto pressUntil = [&](const char* button, const std::function<bool()>& done, const std::string& what) {
+        for (int frame = 0; frame < StepBudget; ++frame) {
+            if (done()) return true;
+            if (frame % 30 == 0) pointer.Click(button);
+            _world.Step();
+        }
+        if (done()) return true;
+        _problem = "no " + what + " after pressing " + button;
+        return false;
+    };
+    const auto shown = [&](const char* name) { return pointer.Find(name) != nullptr; };
+    if (!pressUntil("cameraButton", [&] { return shown("screenshotButton"); }, "portrait mode")) return false;
+    pointer.Click("nextButton");
+    const int before = PhotosInAlbum();
+    if (!pressUntil("screenshotButton", [&] { return PhotosInAlbum() > before; }, "photo in the album")) return false;
+    ++_photos;
+    StepFrames(30);
+    return pressUntil("backButton", [&] { return shown("startButton"); }, "cave menu");
+}
+
 bool Steps::Cycle() {
     Shop();
+    if (!Photo()) return false;
     if (!StartRun() || !RunThenDie(false)) return false;
     // The first death is continued after the rewarded advert, the second restarts from block 0,
     // the third goes home.
@@ -161,8 +203,8 @@ bool Steps::Cycle() {
 }
 
 std::string Steps::Totals() const {
-    return engine::text::Format("runs {0}, deaths {1}, continues {2}, restarts {3}, returns {4}, purchases {5}", _runs,
-                                _deaths, _continues, _restarts, _returns, _purchases);
+    return engine::text::Format("runs {0}, deaths {1}, continues {2}, restarts {3}, returns {4}, purchases {5}, photos {6}",
+                                _runs, _deaths, _continues, _restarts, _returns, _purchases, _photos);
 }
 
 } // namespace soak
