@@ -72,8 +72,17 @@ BoxSize Intrinsic(const Element& element, float baseWidth, float baseHeight, flo
             float across = 0.0f;
             for (const auto& child : element.Children()) {
                 if (!InFlow(*child)) continue;
-                const BoxSize size = Intrinsic(*child, innerWidth, innerHeight);
-                const Sides margin = MarginOf(child->Resolved(), innerWidth);
+                const ComputedStyle& cs = child->Resolved();
+                const Sides margin = MarginOf(cs, innerWidth);
+                // A child a column will stretch gets the column's width, as the layout gives it,
+                // so the text inside it is measured at the width it will wrap at.
+                const Align align = cs.alignSelf != Align::Auto ? cs.alignSelf : style.alignItems;
+                float childWidth = -1.0f;
+                if (!row && width >= 0.0f && align == Align::Stretch && cs.width.IsAuto() &&
+                    style.flexWrap == FlexWrap::NoWrap)
+                    childWidth =
+                        ClampSize(innerWidth - margin.Horizontal(), cs.minWidth, cs.maxWidth, innerWidth);
+                const BoxSize size = Intrinsic(*child, innerWidth, innerHeight, childWidth);
                 const float outerWidth = size.width + margin.Horizontal();
                 const float outerHeight = size.height + margin.Vertical();
                 along += row ? outerWidth : outerHeight;

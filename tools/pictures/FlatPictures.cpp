@@ -219,6 +219,18 @@ Canvas CatFalling() {
     return c;
 }
 
+// What a wardrobe slot shows while nothing of its kind is worn: a faint paw print on clear ground,
+// so the slot reads as empty rather than as a missing picture.
+Canvas EmptySlot() {
+    Canvas c(256, 256);
+    const Color paw{0.82f, 0.66f, 0.45f, 0.55f};
+    c.Fill([](float x, float y) { return EllipseDistance(x, y, 128.0f, 160.0f, 44.0f, 38.0f); }, paw, 1.5f);
+    for (const auto& [tx, ty] :
+         {std::pair{78.0f, 104.0f}, {110.0f, 80.0f}, {146.0f, 80.0f}, {178.0f, 104.0f}})
+        c.Fill([=](float x, float y) { return EllipseDistance(x, y, tx, ty, 17.0f, 21.0f); }, paw, 1.5f);
+    return c;
+}
+
 } // namespace
 
 Canvas FurTexture(const std::string& name) {
@@ -235,6 +247,7 @@ const std::vector<FlatPicture>& FlatPictures() {
         {"Textures/UI/HintArrowLeft.png", ArrowLeft}, {"Textures/UI/HintArrowRight.png", ArrowRight},
         {"Textures/UI/CoinIcon.png", CoinIcon},       {"Textures/UI/CatFalling.png", CatFalling},
         {"Textures/UI/HintArrowUp.png", ArrowUp},     {"Textures/UI/HintArrowDown.png", ArrowDown},
+        {"Textures/UI/EmptySlot.png", EmptySlot},
     };
     return pictures;
 }

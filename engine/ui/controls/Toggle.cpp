@@ -53,7 +53,6 @@ void Toggle::Assign(bool value, bool notify) {
 }
 
 void Toggle::ShowValue() {
-    _checkmark->SetVisible(_value);
     if (_value)
         AddClass(OnClass);
     else

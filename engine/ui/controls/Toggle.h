@@ -10,8 +10,9 @@
 
 namespace engine::ui {
 
-// An on/off switch flipped by a click; its checkmark child (class "toggle-checkmark") shows only
-// while it is on, and the toggle itself carries the class "toggle-on" then.
+// An on/off switch flipped by a click. Its checkmark child (class "toggle-checkmark") is the knob
+// and shows in both states, so an off switch still reads as a switch; the toggle carries the class
+// "toggle-on" while on, which the style sheet uses to move the knob and recolour the track.
 class Toggle : public Element {
 public:
     // Class of the checkmark child.

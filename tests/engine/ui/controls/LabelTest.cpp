@@ -7,6 +7,7 @@
 #include "engine/ui/FlexLayout.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/StyleCascade.h"
+#include "engine/ui/StyleSheet.h"
 
 #include <gtest/gtest.h>
 
@@ -75,6 +76,35 @@ TEST(UiLabel, WrapsAtItsWidthSoItGrowsTallerAsItNarrows) {
     ASSERT_TRUE(label->MeasureContent(0.0f, bigWidth, height));
     EXPECT_FLOAT_EQ(height, 2.0f * Font::Bold().LineHeight(64.0f));
     EXPECT_GT(bigWidth, 2.0f * width * 0.9f);
+}
+
+// A box sized by its content (absolute, between left and right) holds a lane that holds a label:
+// the label wraps at the lane's width, and every box around it grows to the wrapped lines, so the
+// box neither squeezes the lines into one line's height nor lets them spill out of it.
+TEST(UiLabel, WrapsInsideAStretchedLaneOfABoxSizedByItsContent) {
+    ASSERT_TRUE(Font::Regular().IsLoaded()) << "needs the DejaVu fonts";
+    auto root = Element::Create("root");
+    root->AddStyleSheet(StyleSheet::Parse(".box { position: absolute; left: 80px; right: 80px; top: 600px; }"
+                                          ".lane Label { padding: 12px 28px; font-size: 47px; }",
+                                          "lanes.css"));
+    auto box = Element::Create("box");
+    box->AddClass("box");
+    root->Add(box);
+    auto lane = Element::Create("lane");
+    lane->AddClass("lane");
+    box->Add(lane);
+    auto label = Label::Create("label");
+    label->SetText(Sentence);
+    lane->Add(label);
+    StyleCascade::Resolve(*root);
+    FlexLayout::Solve(*root, 1080.0f, 1920.0f);
+
+    // 920 wide less the padding: the sentence takes two lines at 47 px.
+    const float twoLines = 2.0f * Font::Regular().LineHeight(47.0f) + 24.0f;
+    EXPECT_FLOAT_EQ(label->LayoutRect().width, 920.0f);
+    EXPECT_FLOAT_EQ(label->LayoutRect().height, twoLines);
+    EXPECT_FLOAT_EQ(lane->LayoutRect().height, twoLines);
+    EXPECT_FLOAT_EQ(box->LayoutRect().height, twoLines);
 }
 
 TEST(UiLabel, OnlyARealTextChangeAsksForANewLayout) {

@@ -265,6 +265,29 @@ TEST(UiValueControls, TheFillSpansTheValuesShareOfTheTrack) {
     EXPECT_FLOAT_EQ(slider->Value(), 25.0f);
 }
 
+// The knob is drawn whether the switch is on or off; the sheet's "toggle-on" rule moves it across.
+TEST(UiValueControls, AToggleShowsItsKnobInBothStatesOnItsOwnSide) {
+    auto root = Element::Create("root");
+    root->AddStyleSheet(StyleSheet::Parse(".switch { width: 120px; height: 60px; align-items: flex-start; }"
+                                          ".switch.toggle-on { align-items: flex-end; }"
+                                          ".toggle-checkmark { width: 50px; height: 50px; }",
+                                          "toggle.css"));
+    auto toggle = Toggle::Create("toggle");
+    toggle->AddClass("switch");
+    root->Add(toggle);
+    UiDriver ui(root, 1000, 1000);
+
+    for (const bool on : {false, true, false}) {
+        toggle->SetValue(on);
+        ui.Refresh();
+        const Rect knob = toggle->Checkmark()->LayoutRect();
+        EXPECT_TRUE(toggle->Checkmark()->IsVisible()) << "on " << on;
+        EXPECT_FLOAT_EQ(knob.width, 50.0f) << "on " << on;
+        // The track is 120 wide at the root's left edge: the knob sits at 0 when off, 70 when on.
+        EXPECT_FLOAT_EQ(knob.x, on ? 70.0f : 0.0f) << "on " << on;
+    }
+}
+
 TEST(UiValueControls, ClickingAToggleFlipsIt) {
     auto root = Element::Create("root");
     auto toggle = Toggle::Create("toggle");
@@ -278,10 +301,9 @@ TEST(UiValueControls, ClickingAToggleFlipsIt) {
     ui.Click("toggle");
     EXPECT_TRUE(toggle->Value());
     EXPECT_TRUE(toggle->HasClass(Toggle::OnClass));
-    EXPECT_TRUE(toggle->Checkmark()->IsVisible());
     ui.Click("toggle");
     EXPECT_FALSE(toggle->Value());
-    EXPECT_FALSE(toggle->Checkmark()->IsVisible());
+    EXPECT_FALSE(toggle->HasClass(Toggle::OnClass));
     toggle->SetEnabled(false);
     ui.Click("toggle");
     EXPECT_FALSE(toggle->Value());
