@@ -4,16 +4,20 @@
 death_line='[Info] Overlay page: Death (Death)'
 
 # Steps into gaps until the death page shows: a held extra life or a held jump over a wrong block
-# forgives a step beside the path, as it would for a player.
+# forgives a step beside the path, as it would for a player, who then tries again at once (stamina
+# drains meanwhile).
 die() {
-  local deaths attempt tries
+  local deaths attempt tries calm
   deaths=$(lines_of "$death_line")
   for ((attempt = 0; attempt < 5; attempt++)); do
     move gap
-    for ((tries = 200; tries > 0; tries--)); do
+    calm=0
+    for ((tries = 500; tries > 0 && calm < 25; tries--)); do
       [ "$(lines_of "$death_line")" -gt "$deaths" ] && return 0
       kill -0 "$game" 2>/dev/null || fail "the game ended after a step into a gap"
-      sleep 0.05
+      # Half a second of taking keys again, and the step was forgiven.
+      if read_cat && [ "$cat_state" = ready ]; then calm=$((calm + 1)); else calm=0; fi
+      sleep 0.02
     done
   done
   fail "five steps into gaps and no death page"
