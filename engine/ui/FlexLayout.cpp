@@ -82,9 +82,10 @@ BoxSize Intrinsic(const Element& element, float baseWidth, float baseHeight, flo
                 // their text and wrapping rows are measured at the width they will really get.
                 float childWidth = -1.0f;
                 const Align align = cs.alignSelf != Align::Auto ? cs.alignSelf : style.alignItems;
-                if (!row && innerWidth > 0.0f && style.flexWrap != FlexWrap::Wrap && align == Align::Stretch &&
-                    cs.width.IsAuto())
-                    childWidth = ClampSize(innerWidth - margin.Horizontal(), cs.minWidth, cs.maxWidth, innerWidth);
+                if (!row && innerWidth > 0.0f && style.flexWrap != FlexWrap::Wrap &&
+                    align == Align::Stretch && cs.width.IsAuto())
+                    childWidth =
+                        ClampSize(innerWidth - margin.Horizontal(), cs.minWidth, cs.maxWidth, innerWidth);
                 const BoxSize size = Intrinsic(*child, innerWidth, innerHeight, childWidth);
                 const float outerWidth = size.width + margin.Horizontal();
                 const float outerHeight = size.height + margin.Vertical();

@@ -31,17 +31,18 @@ void PathAheadReport::Begin() {
     _written.clear();
 }
 
-std::string PathAheadReport::Describe(const PathController& path, const Entities::Player::PlayerController* cat) {
+std::string PathAheadReport::Describe(const PathController& path,
+                                      const Entities::Player::PlayerController* cat) {
     if (!cat) return {};
     const int block = cat->GetCurrentPathZ();
     const auto* movement = cat->Owner().FindInChildren<Entities::Player::Components::MovementComponent>();
     // What a player sees: the cat walking or jumping, the run taking keys, or neither (the intro,
     // the pause, a death, the cave).
-    const char* state = movement && movement->IsMoving()     ? "moving"
+    const char* state = movement && movement->IsMoving()       ? "moving"
                         : cat->IsRunActive() && cat->CanMove() ? "ready"
                                                                : "waiting";
-    std::string out = "cat " + std::to_string(block) + " " + LaneName(cat->GetTransform().Position().x) + " " +
-                      state + "\n";
+    std::string out = "cat " + std::to_string(block) + " " + LaneName(cat->GetTransform().Position().x) +
+                      " " + state + "\n";
     for (int ahead = block + 1; ahead <= block + BlocksAhead; ++ahead) {
         const PathController::PathPlatformData platform = path.GetPositionByZCord(ahead);
         if (!platform.pathData || !platform.pathData->pathObjectData.model) break;

@@ -48,7 +48,8 @@ std::string ListedName(const engine::ui::Element& element) {
     const std::string* caption = element.Parent() ? FirstCaption(*element.Parent()) : nullptr;
     if (!caption && element.TypeName() != "Dropdown" && dynamic_cast<const engine::ui::Label*>(&element))
         caption = &static_cast<const engine::ui::Label&>(element).Text();
-    std::string name = element.Classes().empty() ? std::string(element.TypeName()) : element.Classes().front();
+    std::string name =
+        element.Classes().empty() ? std::string(element.TypeName()) : element.Classes().front();
     name += "[" + (caption ? *caption : std::string()) + "]";
     for (char& c : name)
         if (c == ' ') c = '_';
