@@ -68,25 +68,38 @@ BoxSize Intrinsic(const Element& element, float baseWidth, float baseHeight, flo
             const float innerWidth = width >= 0.0f ? room : 0.0f;
             const float innerHeight = height >= 0.0f ? std::max(0.0f, height - inset.Vertical()) : 0.0f;
             const bool row = style.flexDirection == FlexDirection::Row;
+            // A wrapping row of a known width breaks into lines as the layout will, and stacks them.
+            const bool wrapRows = row && style.flexWrap == FlexWrap::Wrap && innerWidth > 0.0f;
             float along = 0.0f;
             float across = 0.0f;
+            float widest = 0.0f;
+            float stacked = 0.0f;
             for (const auto& child : element.Children()) {
                 if (!InFlow(*child)) continue;
                 const ComputedStyle& cs = child->Resolved();
                 const Sides margin = MarginOf(cs, innerWidth);
-                // A child a column will stretch gets the column's width, as the layout gives it,
-                // so the text inside it is measured at the width it will wrap at.
-                const Align align = cs.alignSelf != Align::Auto ? cs.alignSelf : style.alignItems;
+                // A column of a known width stretches its children to it, as the layout will, so
+                // their text and wrapping rows are measured at the width they will really get.
                 float childWidth = -1.0f;
-                if (!row && width >= 0.0f && align == Align::Stretch && cs.width.IsAuto() &&
-                    style.flexWrap == FlexWrap::NoWrap)
+                const Align align = cs.alignSelf != Align::Auto ? cs.alignSelf : style.alignItems;
+                if (!row && innerWidth > 0.0f && style.flexWrap != FlexWrap::Wrap &&
+                    align == Align::Stretch && cs.width.IsAuto())
                     childWidth =
                         ClampSize(innerWidth - margin.Horizontal(), cs.minWidth, cs.maxWidth, innerWidth);
                 const BoxSize size = Intrinsic(*child, innerWidth, innerHeight, childWidth);
                 const float outerWidth = size.width + margin.Horizontal();
                 const float outerHeight = size.height + margin.Vertical();
+                if (wrapRows && along > 0.0f && along + outerWidth > innerWidth) {
+                    widest = std::max(widest, along);
+                    stacked += across;
+                    along = across = 0.0f;
+                }
                 along += row ? outerWidth : outerHeight;
                 across = std::max(across, row ? outerHeight : outerWidth);
+            }
+            if (wrapRows) {
+                along = std::max(widest, along);
+                across += stacked;
             }
             contentWidth = row ? along : across;
             contentHeight = row ? across : along;

@@ -5,7 +5,10 @@
 #include "engine/reflect/Reflect.h"
 #include "engine/ui/UiDocument.h"
 #include "engine/ui/UiSystem.h"
+#include "engine/ui/controls/Dropdown.h"
+#include "engine/ui/controls/Label.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -19,17 +22,69 @@ ENGINE_REFLECT(ButtonPointsReport, "UI.ButtonPointsReport", engine::Component) {
 
 namespace {
 
-// Hidden and collapsed subtrees cannot be clicked, so they are left out.
-void Collect(const engine::ui::Element& element, const std::string& document, float scale, std::string& out) {
-    if (element.Display() == engine::ui::DisplayMode::None || !element.IsVisible()) return;
-    if (element.TypeName() == "Button" && !element.Name().empty() && element.IsPicking()) {
-        const engine::ui::Rect& box = element.LayoutRect();
-        out += document + " " + element.Name() + " " +
-               std::to_string(std::lround((box.x + box.width * 0.5f) * scale)) + " " +
-               std::to_string(std::lround((box.y + box.height * 0.5f) * scale)) + "\n";
+bool IsControl(const engine::ui::Element& element) {
+    const std::string_view type = element.TypeName();
+    return type == "Button" || type == "Dropdown" || type == "Slider" || type == "SliderInt" ||
+           type == "Toggle" || element.HasClass(engine::ui::Dropdown::ChoiceClass);
+}
+
+// The text of the first plain label below `element` (a card's title, a row's caption): neither a
+// control's own text nor a dropdown's shown value.
+const std::string* FirstCaption(const engine::ui::Element& element) {
+    if (element.TypeName() == "Label" && !IsControl(element) &&
+        !element.HasClass(engine::ui::Dropdown::LabelClass)) {
+        const std::string& text = static_cast<const engine::ui::Label&>(element).Text();
+        if (!text.empty()) return &text;
     }
     for (const auto& child : element.Children())
-        Collect(*child, document, scale, out);
+        if (const std::string* found = FirstCaption(*child)) return found;
+    return nullptr;
+}
+
+// Controls that code builds carry no name: they are listed as their first class with, in
+// brackets, the caption of the card or row they sit in, else their own text; spaces become "_".
+std::string ListedName(const engine::ui::Element& element) {
+    if (!element.Name().empty()) return element.Name();
+    const std::string* caption = element.Parent() ? FirstCaption(*element.Parent()) : nullptr;
+    if (!caption && element.TypeName() != "Dropdown" && dynamic_cast<const engine::ui::Label*>(&element))
+        caption = &static_cast<const engine::ui::Label&>(element).Text();
+    std::string name =
+        element.Classes().empty() ? std::string(element.TypeName()) : element.Classes().front();
+    name += "[" + (caption ? *caption : std::string()) + "]";
+    for (char& c : name)
+        if (c == ' ') c = '_';
+    return name;
+}
+
+constexpr float Unbounded = 1.0e9f;
+
+bool Contains(const engine::ui::Rect& box, float x, float y) {
+    return x >= box.x && x <= box.x + box.width && y >= box.y && y <= box.y + box.height;
+}
+
+// Hidden and collapsed subtrees cannot be clicked, so they are left out, and so is a control whose
+// centre a scroll view has scrolled out of its view (`view`, the visible part of the page).
+void Collect(const engine::ui::Element& element, const std::string& document, float scale,
+             engine::ui::Rect view, std::string& out) {
+    if (element.Display() == engine::ui::DisplayMode::None || !element.IsVisible()) return;
+    const engine::ui::Rect& box = element.LayoutRect();
+    if (IsControl(element) && element.IsPicking()) {
+        const float x = box.x + box.width * 0.5f;
+        const float y = box.y + box.height * 0.5f;
+        if (Contains(view, x, y))
+            out += document + " " + ListedName(element) + " " + std::to_string(std::lround(x * scale)) + " " +
+                   std::to_string(std::lround(y * scale)) + "\n";
+        // A control's own parts (a slider's track, a dropdown's label) are not listed apart.
+        return;
+    }
+    if (element.TypeName() == "ScrollView") {
+        const float left = std::max(view.x, box.x);
+        const float top = std::max(view.y, box.y);
+        view = {left, top, std::max(0.0f, std::min(view.x + view.width, box.x + box.width) - left),
+                std::max(0.0f, std::min(view.y + view.height, box.y + box.height) - top)};
+    }
+    for (const auto& child : element.Children())
+        Collect(*child, document, scale, view, out);
 }
 
 } // namespace
@@ -45,7 +100,8 @@ std::string ButtonPointsReport::Describe() {
     system->Update();
     std::string out;
     for (const engine::ui::UiDocument* document : engine::ui::UiSystem::EnabledDocuments())
-        Collect(*document->Root(), document->Owner().Name(), system->Scale(), out);
+        Collect(*document->Root(), document->Owner().Name(), system->Scale(),
+                {-Unbounded, -Unbounded, 2.0f * Unbounded, 2.0f * Unbounded}, out);
     return out;
 }
 

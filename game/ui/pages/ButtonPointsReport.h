@@ -1,9 +1,12 @@
 #pragma once
-// A read-only answer for the play tests, which click the game's buttons with real X input: once
+// A read-only answer for the play tests, which click the game's controls with real X input: once
 // switched on (the scene does it for the "--ui-points" option), it keeps the file "ui-points.txt"
-// in the data folder listing where every button on screen lies, one line per button,
-// "DOCUMENT NAME X Y" (the document's object, the button's name, its centre in window pixels from
-// the top-left corner). The file is rewritten, whole, in the late frame whenever a line changes.
+// in the data folder listing where every control on screen lies (buttons, dropdowns and their open
+// choices, sliders, toggles), one line per control, "DOCUMENT NAME X Y" (the document's object, the
+// control's name, its centre in window pixels from the top-left corner). A control that code builds
+// without a name is listed as "CLASS[CAPTION]": its first style class and the caption of the card
+// or row it sits in (else its own text), spaces as "_", e.g. "apply-button[Bed]". The file is
+// rewritten, whole, in the late frame whenever a line changes.
 // A scene component; main thread only. It changes nothing the game shows or does.
 
 #include "engine/core/Component.h"
@@ -17,7 +20,7 @@ class ButtonPointsReport : public engine::Component {
 public:
     // Starts keeping the file.
     void Begin();
-    // What the file holds now: the buttons of the enabled documents, in document order.
+    // What the file holds now: the controls of the enabled documents, in document order.
     static std::string Describe();
 
     void LateFrameStep() override;

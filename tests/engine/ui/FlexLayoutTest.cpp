@@ -354,6 +354,32 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<LineCase>& info) { return "Case" + std::to_string(info.index); });
 
 // Relative offsets along the cross axis too, in both directions.
+TEST(UiFlexLayout, AWrappingRowOfAutoHeightIsAsTallAsItsLinesStacked) {
+    // A scroll view's content is such a row: measured as one line, the cards below the first line
+    // would lie outside it and could never be scrolled to.
+    auto root = Element::Create("root");
+    auto column = Child(*root, "column");
+    column->Style().width = Length::Px(300.0f);
+    auto row = Child(*column, "row");
+    row->Style().flexDirection = FlexDirection::Row;
+    row->Style().flexWrap = FlexWrap::Wrap;
+    row->Style().paddingBottom = Length::Px(5.0f);
+    const float heights[] = {80, 40, 60, 30, 50};
+    for (int i = 0; i < 5; ++i) {
+        auto item = Child(*row, ("item" + std::to_string(i)).c_str());
+        item->Style().width = Length::Px(140.0f);
+        item->Style().height = Length::Px(heights[i]);
+        item->Style().marginBottom = Length::Px(10.0f);
+    }
+
+    StyleCascade::Resolve(*root);
+    FlexLayout::Solve(*root);
+
+    // Two items a line: lines of 90, 70 and 60 with their margins, and the padding.
+    ExpectRect(*row, {0, 0, 300, 225});
+    ExpectRect(*row->Children()[4], {0, 160, 140, 50});
+}
+
 TEST(UiFlexLayout, RelativeOffsetsUseTopAndBottomAcross) {
     auto root = Element::Create("root");
     root->Style().flexDirection = FlexDirection::Row;

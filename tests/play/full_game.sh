@@ -1,0 +1,234 @@
+#!/usr/bin/env bash
+# The whole game played through its window with real X input, from a fresh data folder, over three
+# starts on that folder:
+#   1. the first start shows the cave with 0 coins;
+#   2. a run of at least 100 blocks on the arrow keys, then a step into a gap on purpose;
+#   3. the death page: Continue through the advert stand-in (its countdown, then the reward), the
+#      run goes on from the same block; a second death offers no Continue; Try again starts at
+#      block 0; Go home keeps the runs' coins; the window is closed as a window manager closes it;
+#   4. a second start, with coins given through the progress file (the runs' coins do not reach a
+#      shop's prices): the shop buys a head part, the customization menu puts it on; the shop buys,
+#      places and upgrades a decoration;
+#   5. portrait mode and its photo (not built yet);
+#   6. the settings: Russian texts through the general tab's dropdown, the music volume dragged
+#      down, "left" bound to J in the controls tab and used in a run, the lowest graphics quality;
+#      the credits page (not built yet);
+#   7. quit through the pause page (home), close the window; the third start finds the coins, the
+#      worn part, the decoration and its level, the language, the volume and the binding.
+# Every move is chosen from what a player sees: the read-only "--path-ahead" report (the cat's block
+# and the lane of each block ahead, path-ahead.txt); every click lands on a control where the game
+# lists it ("--ui-points", ui-points.txt). Every step waits for a log line or a report line, each
+# with a deadline; a screenshot of each step is kept in WORK/shots and must be neither blank nor
+# the same picture as the one before. Saved files are read decrypted (DECRYPT, the salt of CONFIG).
+# CTest runs the cave-paws of its own build folder (the sanitizer build under `make test`).
+#   tests/play/full_game.sh EXE WORK DECRYPT CONFIG
+set -u
+exe=$1
+work=$2
+decrypt=$3
+config=$4
+here=$(cd "$(dirname "$0")" && pwd)
+if [ -z "${DISPLAY:-}" ]; then
+  echo "no display: skipped"
+  exit 77
+fi
+# The window needs a screen taller than xvfb-run's default.
+if [ -z "${FULL_GAME_SCREEN:-}" ]; then
+  FULL_GAME_SCREEN=1 exec xvfb-run -a -s "-screen 0 1200x2000x24" bash "$0" "$@"
+fi
+rm -rf "$work" && mkdir -p "$work/shots" "$work/home"
+data=$work/data
+shots=$work/shots
+salt=$(python3 -c 'import json, sys; print(json.load(open(sys.argv[1]))["saveSalt"])' "$config") || exit 1
+# The Continue needs an advert, which needs a network: the stand-in reports one.
+export CAVE_PAWS_ADVERTS=online
+game=""
+log=/dev/null
+step="start"
+
+fail() {
+  echo "FAIL ($step): $1"
+  echo "---- game log ($log) ----"
+  cat "$log"
+  exit 1
+}
+trap '[ -n "$game" ] && kill "$game" 2>/dev/null' EXIT
+
+# ---- waiting on the game ----
+
+# Polls the log until the whole line shows for the count-th time.
+wait_for() {
+  local text=$1 count=$2 seconds=$3 tries
+  for ((tries = seconds * 10; tries > 0; tries--)); do
+    [ "$(grep -cxF -- "$text" "$log")" -ge "$count" ] && return 0
+    kill -0 "$game" 2>/dev/null || fail "the game ended before \"$text\" (#$count)"
+    sleep 0.1
+  done
+  fail "no \"$text\" (#$count) within ${seconds}s"
+}
+lines_of() { grep -cxF -- "$1" "$log"; }
+# The centre of a listed control, "X Y", once the list shows it.
+point_of() {
+  local document=$1 name=$2 line="" tries
+  for ((tries = 300; tries > 0; tries--)); do
+    line=$(awk -v d="$document" -v n="$name" '$1 == d && $2 == n { print $3, $4; exit }' "$data/ui-points.txt" 2>/dev/null)
+    [ -n "$line" ] && break
+    kill -0 "$game" 2>/dev/null || fail "the game ended before $document listed $name"
+    sleep 0.1
+  done
+  [ -n "$line" ] || fail "$document never listed $name"
+  echo "$line"
+}
+listed() { awk -v d="$1" -v n="$2" '$1 == d && $2 == n { found = 1 } END { exit !found }' "$data/ui-points.txt"; }
+click() {
+  local at
+  at=$(point_of "$1" "$2") || exit 1
+  # A move first, so the game sees the pointer arrive where the press happens.
+  xdotool mousemove --window "$window" $at || fail "the pointer cannot move to $2"
+  sleep 0.2
+  xdotool click --window "$window" 1 || fail "no click on $2"
+}
+# Drags a slider's knob, which sits at its centre at the default value, by dx pixels.
+drag() {
+  local at x y
+  at=$(point_of "$1" "$2") || exit 1
+  read -r x y <<<"$at"
+  xdotool mousemove --window "$window" "$x" "$y" && sleep 0.2 && xdotool mousedown 1 &&
+    for dx in $(seq -10 -10 "$3"); do
+      xdotool mousemove --window "$window" $((x + dx)) "$y"
+      sleep 0.05
+    done &&
+    xdotool mouseup 1 || fail "no drag on $2"
+}
+key() { xdotool key --window "$window" --clearmodifiers "$1" || fail "no key $1"; }
+
+# The picture of the window once the step has been drawn: neither blank nor the last picture.
+# During a run the picture is taken at once (SETTLE 0), as stamina drains while the test looks.
+previous=""
+shot() {
+  local file=$shots/$1.png spread differing
+  sleep "${2:-1}"
+  import -window "$window" "$file" || fail "no screenshot $1"
+  spread=$(identify -format '%[fx:standard_deviation]' "$file") || fail "screenshot $1 unreadable"
+  awk -v s="$spread" 'BEGIN { exit !(s > 0.01) }' || fail "screenshot $1 is blank (deviation $spread)"
+  if [ -n "$previous" ]; then
+    differing=$(compare -metric AE "$previous" "$file" null: 2>&1 >/dev/null)
+    [ "${differing%%.*}" -gt 0 ] 2>/dev/null || fail "screenshot $1 shows the same picture as $(basename "$previous")"
+  fi
+  previous=$file
+}
+
+# ---- the path, as the cat sees it ----
+
+# Sets cat_block, cat_lane and cat_state from the report's first line.
+read_cat() {
+  local line
+  line=$(head -n 1 "$data/path-ahead.txt" 2>/dev/null)
+  read -r _ cat_block cat_lane cat_state <<<"$line"
+  [ -n "${cat_state:-}" ]
+}
+# Waits until the cat is in the state (at the block, when one is given).
+wait_cat() {
+  local state=$1 block=$2 seconds=$3 tries
+  for ((tries = seconds * 50; tries > 0; tries--)); do
+    if read_cat && [ "$cat_state" = "$state" ] && { [ -z "$block" ] || [ "$cat_block" = "$block" ]; }; then
+      return 0
+    fi
+    kill -0 "$game" 2>/dev/null || fail "the game ended while the cat was awaited ($state $block)"
+    sleep 0.02
+  done
+  fail "the cat was not $state at block ${block:-any} within ${seconds}s: $(tr '\n' '|' <"$data/path-ahead.txt")"
+}
+lane_of() { awk -v b="$1" '$1 == "block" && $2 == b { print $3; exit }' "$data/path-ahead.txt"; }
+left_key=Left
+# One move onto the next block (onto the gap beside it when "gap" is asked); moves has the count.
+moves=0
+move() {
+  local next lane want
+  wait_cat ready "" 30
+  next=$((cat_block + 1))
+  lane=$(lane_of "$next")
+  [ -n "$lane" ] || fail "the report shows no block $next ahead"
+  want=$lane
+  [ "${1:-}" = gap ] && { [ "$lane" = left ] && want=right || want=left; }
+  if [ "$want" = left ]; then key "$left_key"; else key Right; fi
+  # The block number counts on as the move begins.
+  local tries
+  for ((tries = 500; tries > 0; tries--)); do
+    read_cat && [ "$cat_block" = "$next" ] && break
+    kill -0 "$game" 2>/dev/null || fail "the game ended during a move"
+    sleep 0.02
+  done
+  [ "$cat_block" = "$next" ] || fail "the key for block $next ($want) did not move the cat"
+  moves=$((moves + 1))
+}
+
+# ---- the game's starts ----
+
+launch() {
+  log=$work/$1.log
+  HOME=$work/home "$exe" --ui-points --path-ahead --window 540x960 --data-dir "$data" >"$log" 2>&1 &
+  game=$!
+  wait_for '[Info] Scene "Game" loaded' 1 120
+  wait_for '[Info] Home page: Cave (Cave)' 1 30
+  wait_for '[Info] Test hook: --ui-points lists the buttons in ui-points.txt (UIPoints)' 1 30
+  wait_for '[Info] Test hook: --path-ahead lists the path ahead in path-ahead.txt (PathAhead)' 1 30
+  window=$(xdotool search --sync --name '^Cave Paws$' | head -n 1)
+  [ -n "$window" ] || fail "no window named Cave Paws"
+  xdotool windowfocus --sync "$window" || fail "the window takes no focus"
+}
+# Closes the window as a window manager's close button does; the game must stop cleanly.
+close_window() {
+  python3 "$here/close_window.py" "$window" || fail "the close request was not sent"
+  local tries
+  for ((tries = 300; tries > 0; tries--)); do
+    kill -0 "$game" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -0 "$game" 2>/dev/null && fail "the game did not stop after its window was closed"
+  wait "$game"
+  local status=$?
+  game=""
+  [ "$status" = 0 ] || fail "the game exited with $status after its window was closed"
+  grep -q '^\[Info\] Cave Paws stopped after [0-9]* frames$' "$log" || fail "the game did not stop cleanly"
+  no_faults
+}
+# Lines no play-through may write: exceptions, and faults of saving or loading.
+no_faults() {
+  grep -E '^\[Exception\]|^\[Error\] (Error saving|Error restoring|Error loading)' "$log" &&
+    fail "the game logged a fault"
+  return 0
+}
+progress() { "$decrypt" "$salt" "$data/progress_0.data" || fail "the progress file does not decrypt"; }
+settings() { "$decrypt" "$salt" "$data/settings.data" || fail "the settings file does not decrypt"; }
+# Reads a member of saved JSON (stdin) by a Python subscript such as '["PlayerData"]["coins"]'.
+member() { python3 -c "import json, sys; print(json.dumps(json.load(sys.stdin)$1))" || fail "no member $1"; }
+# Waits until a member of the settings file reads as expected (changes are stored at once).
+wait_setting() {
+  local path=$1 expected=$2 tries value=""
+  for ((tries = 100; tries > 0; tries--)); do
+    value=$(settings | member "$path" 2>/dev/null)
+    [ "$value" = "$expected" ] && return 0
+    sleep 0.1
+  done
+  fail "the settings hold $path = $value, not $expected"
+}
+
+source "$here/full_game_steps.sh"
+
+step="1 first start"
+first_start
+step="2 a run of 100 blocks"
+long_run
+step="3 death, continue, restart, home"
+deaths_and_home
+step="4 the shop"
+shop
+step="5 portrait"
+portrait_photo
+step="6 settings"
+settings_page
+credits_page
+step="7 quit and restart"
+quit_and_check
+echo "played $moves moves; screenshots in $shots"
