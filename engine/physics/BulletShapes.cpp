@@ -29,16 +29,28 @@ float Largest(const Vector3& v) {
     return std::max({v.x, v.y, v.z});
 }
 
-std::unique_ptr<btCollisionShape> Hull(const render::Mesh& mesh, const Vector3& scale, std::string& problem) {
+std::unique_ptr<btCollisionShape> Hull(const render::Mesh& mesh, const Vector3& scale, Vector3& centre,
+                                       std::string& problem) {
     const auto& vertices = mesh.Vertices();
     if (vertices.empty()) {
         problem = "the mesh '" + mesh.Name() + "' has no vertices";
         return nullptr;
     }
+    // The hull is built around the middle of its points: a fragment of a broken object lies
+    // off its object's origin, and a body turning about a point outside itself spins wildly
+    // when it touches anything.
+    Vector3 low = Vector3::Scale(vertices.front(), scale);
+    Vector3 high = low;
+    for (const Vector3& v : vertices) {
+        const Vector3 scaled = Vector3::Scale(v, scale);
+        low = {std::min(low.x, scaled.x), std::min(low.y, scaled.y), std::min(low.z, scaled.z)};
+        high = {std::max(high.x, scaled.x), std::max(high.y, scaled.y), std::max(high.z, scaled.z)};
+    }
+    centre = (low + high) * 0.5f;
     std::vector<float> coords;
     coords.reserve(vertices.size() * 3);
     for (const Vector3& v : vertices) {
-        const Vector3 scaled = Vector3::Scale(v, scale);
+        const Vector3 scaled = Vector3::Scale(v, scale) - centre;
         coords.insert(coords.end(), {scaled.x, scaled.y, scaled.z});
     }
     btConvexHullComputer computer;
@@ -104,8 +116,9 @@ BuiltShape BuildShape(const ShapeDescription& d, const Vector3& scale, std::stri
             problem = "there is no mesh to build a hull from";
             return built;
         }
-        built.shape = Hull(*d.mesh, scale, problem);
+        built.shape = Hull(*d.mesh, scale, offset, problem);
         if (!built.shape) return built;
+        built.centre = offset;
         break;
     }
     if (offset.SqrMagnitude() > 0.0f) {

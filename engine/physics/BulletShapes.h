@@ -15,6 +15,9 @@ namespace engine::physics {
 struct BuiltShape {
     std::unique_ptr<btCollisionShape> shape;
     std::unique_ptr<btCollisionShape> inner;
+    // Where a hull's middle lies from the object's origin (scaled); `inner` is then the hull
+    // built around that point, which a body takes as its centre of mass.
+    Vector3 centre;
 
     BuiltShape();
     BuiltShape(BuiltShape&&) noexcept;

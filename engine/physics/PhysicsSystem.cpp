@@ -63,6 +63,8 @@ struct BodyEntry {
     Quaternion writtenRotation;
     // Before the step for dynamic bodies, from the step for kinematic ones.
     Vector3 meetingVelocity;
+    // The centre of mass from the object's origin, in the object's axes.
+    Vector3 centre;
 };
 
 struct Pose {
@@ -80,6 +82,11 @@ bool Moved(const Pose& now, const Vector3& position, const Quaternion& rotation)
     const float scale = 1.0f + now.position.SqrMagnitude();
     return (now.position - position).SqrMagnitude() > 1e-10f * scale ||
            std::fabs(Quaternion::Dot(now.rotation.Normalized(), rotation.Normalized())) < 1.0f - 1e-6f;
+}
+
+// Bullet places a body by its centre of mass; the object's origin may lie elsewhere.
+btTransform BodyTransform(const Pose& pose, const Vector3& centre) {
+    return ToBullet(pose.position + pose.rotation.Normalized() * centre, pose.rotation);
 }
 
 bool SameVector(const Vector3& a, const Vector3& b) {
@@ -153,6 +160,7 @@ struct PhysicsSystem::State {
         }
         if (b.primary) b.primary->body = nullptr;
         b.primary = nullptr;
+        b.centre = Vector3::Zero;
     }
 
     void AddStandalone(ColliderEntry& e) {
@@ -178,6 +186,12 @@ struct PhysicsSystem::State {
     void Build(BodyEntry& b) {
         RigidBody& body = *b.body;
         btCollisionShape* shape = b.primary ? b.primary->shape.shape.get() : nullptr;
+        b.centre = Vector3::Zero;
+        // A hull that lies off the origin turns about its own middle, as a solid piece would.
+        if (shape && b.primary->description.kind == ShapeKind::ConvexHull && b.primary->shape.inner) {
+            shape = b.primary->shape.inner.get();
+            b.centre = b.primary->shape.centre;
+        }
         if (!shape) {
             // A body without a collider still moves; its inertia is that of a ball of unit size.
             if (!b.placeholder) b.placeholder = std::make_unique<btSphereShape>(0.5f);
@@ -190,7 +204,7 @@ struct PhysicsSystem::State {
         if (!body.kinematic) shape->calculateLocalInertia(mass, inertia);
         btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, shape, inertia);
         const Pose pose = PoseOf(body.Owner());
-        info.m_startWorldTransform = ToBullet(pose.position, pose.rotation);
+        info.m_startWorldTransform = BodyTransform(pose, b.centre);
         auto rigid = std::make_unique<btRigidBody>(info);
         rigid->setUserPointer(b.primary ? b.primary->collider : nullptr);
         if (body.kinematic) {
@@ -403,11 +417,11 @@ void PhysicsSystem::State::Push() {
         const Pose pose = PoseOf(body.Owner());
         if (body.kinematic) {
             // Bullet derives the kinematic body's velocity from this move.
-            rigid.setWorldTransform(ToBullet(pose.position, pose.rotation));
+            rigid.setWorldTransform(BodyTransform(pose, b->centre));
         } else {
             if (Moved(pose, b->writtenPosition, b->writtenRotation)) {
                 // Code moved the body: it jumps there, keeping its velocity.
-                rigid.setCenterOfMassTransform(ToBullet(pose.position, pose.rotation));
+                rigid.setCenterOfMassTransform(BodyTransform(pose, b->centre));
                 rigid.activate(true);
                 world.updateSingleAabb(&rigid);
             }
@@ -430,9 +444,12 @@ void PhysicsSystem::State::Push() {
             if (pushed) {
                 rigid.activate(true);
                 rigid.applyCentralForce(ToBullet(body._force));
-                rigid.applyTorque(ToBullet(body._torque));
+                // Turns given about the origin, taken about the centre of mass.
+                const Vector3 arm = pose.rotation.Normalized() * b->centre;
+                rigid.applyTorque(ToBullet(body._torque - Vector3::Cross(arm, body._forceAtPoints)));
                 rigid.applyCentralImpulse(ToBullet(body._impulse));
-                rigid.applyTorqueImpulse(ToBullet(body._angularImpulse));
+                rigid.applyTorqueImpulse(
+                    ToBullet(body._angularImpulse - Vector3::Cross(arm, body._impulseAtPoints)));
             }
             if (body._sleepRequest == 1) {
                 rigid.setLinearVelocity(btVector3(0.0f, 0.0f, 0.0f));
@@ -443,6 +460,7 @@ void PhysicsSystem::State::Push() {
         }
         body._velocitySet = body._angularVelocitySet = false;
         body._force = body._torque = body._impulse = body._angularImpulse = Vector3::Zero;
+        body._forceAtPoints = body._impulseAtPoints = Vector3::Zero;
         body._sleepRequest = 0;
     }
 }
@@ -459,8 +477,8 @@ void PhysicsSystem::State::WriteBack() {
             continue;
         }
         const btTransform& t = rigid.getWorldTransform();
-        b->writtenPosition = FromBullet(t.getOrigin());
         b->writtenRotation = FromBullet(t.getRotation());
+        b->writtenPosition = FromBullet(t.getOrigin()) - b->writtenRotation * b->centre;
         body.GetTransform().SetPositionAndRotation(b->writtenPosition, b->writtenRotation);
     }
 }

@@ -57,15 +57,21 @@ void RigidBody::ApplyForce(const Vector3& amount, ForceKind kind) {
 void RigidBody::ApplyForceAt(const Vector3& amount, const Vector3& worldPoint, ForceKind kind) {
     if (kinematic) return;
     ApplyForce(amount, kind);
-    // The lever is taken now: the point was given for where the body is at this moment.
+    // The lever is taken now, since the point was given for where the body is at this moment,
+    // and about the origin: the physics system moves the turn to the centre of mass, which is
+    // only known once the body is built.
     const Vector3 lever = worldPoint - GetTransform().Position();
     const bool lasting = kind == ForceKind::Force || kind == ForceKind::Acceleration;
     const bool perMass = kind == ForceKind::Acceleration || kind == ForceKind::VelocityChange;
-    const Vector3 turn = Vector3::Cross(lever, perMass ? amount * EffectiveMass() : amount);
-    if (lasting)
+    const Vector3 push = perMass ? amount * EffectiveMass() : amount;
+    const Vector3 turn = Vector3::Cross(lever, push);
+    if (lasting) {
         _torque += turn;
-    else
+        _forceAtPoints += push;
+    } else {
         _angularImpulse += turn;
+        _impulseAtPoints += push;
+    }
 }
 
 void RigidBody::Sleep() {

@@ -2,7 +2,8 @@
 // Makes its object a moving body. Dynamic bodies are moved by the physics system, which
 // writes their pose back to the transform after every step; kinematic ones follow their
 // transform and push dynamic bodies out of the way. The body takes its shape from the first
-// solid collider on its object; its centre of mass is the object's origin.
+// solid collider on its object; its centre of mass is the object's origin, or the middle of a
+// convex hull collider's points.
 //
 // Pushes and velocity changes are gathered and take effect at the next physics step, so they
 // may be given at any time of the frame, even before the body was first simulated.
@@ -76,6 +77,10 @@ private:
     Vector3 _torque;
     Vector3 _impulse;
     Vector3 _angularImpulse;
+    // The share of _force and _impulse given at points, whose turn _torque and _angularImpulse
+    // hold about the origin.
+    Vector3 _forceAtPoints;
+    Vector3 _impulseAtPoints;
     bool _asleep = false;
     int _sleepRequest = 0; // 1: sleep, 2: wake up
 };

@@ -1,7 +1,13 @@
 #!/bin/bash
-# Records the game's sound output with SDL's disk audio driver while the cat leaves the cave
-# home's audio zone for the path's, and checks that the music changed from the home track to the
-# path track (zone_music_check.py names the recorded samples and the track samples they match).
+# Records the game's sound output with SDL's disk audio driver while the cat hops from block 0,
+# inside the cave home's audio zone, onto block 1, inside the path's, and checks that the music
+# changed from the home track to the path track (zone_music_check.py names the recorded samples
+# and the track samples they match).
+# A hop carries the camera's follower a block on at once and the path's zone begins a few
+# centimetres past block 0, so one hop is enough. Nothing read-only tells which lane block 1's
+# platform is in, so the script presses Right once the intro is over (it lasts 4 s of real
+# time; keys are refused before); a hop onto an empty block ends the run, and the death page
+# pauses the music, so that attempt is played again from the start, up to four times.
 # usage: zone_music.sh CAVE_PAWS_EXE WORK_FOLDER   (needs a display, e.g. under xvfb-run -a)
 set -u
 exe=$1
@@ -12,13 +18,8 @@ if [ -z "${DISPLAY:-}" ]; then
   echo "no display: skipped"
   exit 77
 fi
-rm -rf "$work" && mkdir -p "$work"
-log=$work/game.log
-raw=$work/output.raw
-SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=$raw \
-  "$exe" --start-run --seed 7 --frames 100000 --data-dir "$work/data" >"$log" 2>&1 &
-game=$!
-trap 'kill "$game" 2>/dev/null; wait "$game" 2>/dev/null' EXIT
+game=
+trap '[ -n "$game" ] && kill "$game" 2>/dev/null; wait 2>/dev/null' EXIT
 fail() {
   echo "FAIL: $1"
   cat "$log"
@@ -33,23 +34,32 @@ wait_for() {
   done
   fail "no \"$1\" within $2 s"
 }
-wait_for "Audio output: disk, " 60
-rate=$(sed -n 's/.*Audio output: disk, \([0-9]*\) Hz.*/\1/p' "$log" | head -n 1)
-wait_for "Run hook: --start-run sends ON_START" 30
-window=$(xdotool search --sync --name '^Cave Paws$' | head -n 1)
-[ -n "$window" ] || fail "no window named Cave Paws"
-xdotool windowfocus --sync "$window" || fail "the window takes no focus"
-# The home track plays from the start; the cat hops soon, before its platform gives way.
-sleep 2.5
-# Hops carry the cat (and the camera's follower) onto the path, inside the path's zone; they
-# stop when the cat falls, which leaves the follower where it got to.
-keys=(Right Right Left Right Left Left)
-for ((i = 0; i < 12; i++)); do
-  grep -qF "[Error] Falling" "$log" && break
-  xdotool key --window "$window" --clearmodifiers "${keys[i % ${#keys[@]}]}"
-  sleep 0.15
+for attempt in 1 2 3 4; do
+  rm -rf "$work" && mkdir -p "$work"
+  log=$work/game.log
+  raw=$work/output.raw
+  SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=$raw \
+    "$exe" --start-run --frames 100000 --data-dir "$work/data" >"$log" 2>&1 &
+  game=$!
+  wait_for "Audio output: disk, " 60
+  rate=$(sed -n 's/.*Audio output: disk, \([0-9]*\) Hz.*/\1/p' "$log" | head -n 1)
+  wait_for "Run hook: --start-run sends ON_START" 30
+  window=$(xdotool search --sync --name '^Cave Paws$' | head -n 1)
+  [ -n "$window" ] || fail "no window named Cave Paws"
+  xdotool windowfocus --sync "$window" || fail "the window takes no focus"
+  # The home track plays meanwhile.
+  sleep 5
+  xdotool key --window "$window" --clearmodifiers Right
+  # Long enough for the landing, the path track's fade-in and several half seconds of it.
+  sleep 6
+  kill "$game"
+  wait "$game" 2>/dev/null
+  game=
+  if grep -qF "[Error] Falling" "$log"; then
+    echo "attempt $attempt: block 1 had no platform in the right lane; again"
+    continue
+  fi
+  python3 "$here/zone_music_check.py" "$raw" "$rate" 2 "$music/Home_Zone.wav" "$music/Path_Zone.wav"
+  exit $?
 done
-sleep 2
-kill "$game"
-wait "$game" 2>/dev/null
-python3 "$here/zone_music_check.py" "$raw" "$rate" 2 "$music/Home_Zone.wav" "$music/Path_Zone.wav"
+fail "every attempt's hop fell"

@@ -1,8 +1,14 @@
 #include "PhysicsTestSupport.h"
 
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/ConvexMeshCollider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Primitives.h"
+
+#include <algorithm>
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -120,6 +126,36 @@ TEST(PhysicsRigidBody, ARestingBodyFallsAsleepAndAPushWakesIt) {
     w.Steps(1);
     EXPECT_FALSE(body.Asleep());
     EXPECT_GT(crate.GetTransform().Position().y, 1.05f);
+}
+
+TEST(PhysicsRigidBody, AHullLyingOffItsOriginTurnsAboutItsOwnMiddleAndLandsFlat) {
+    // The piece of a broken object keeps that object's origin: a cube 1.5 to the side of it.
+    auto mesh =
+        std::make_shared<engine::render::Mesh>(*engine::render::Primitives::Box(Vector3{0.4f, 0.4f, 0.4f}));
+    std::vector<Vector3> vertices = mesh->Vertices();
+    for (Vector3& v : vertices)
+        v = v + Vector3{1.5f, 0.0f, 0.0f};
+    mesh->SetVertices(vertices);
+    mesh->RecalculateBounds();
+
+    PhysicsWorld w;
+    w.Object("Floor", Vector3::Zero).Attach<BoxCollider>().size = {10.0f, 1.0f, 10.0f};
+    engine::SceneObject& piece = w.Object("Piece", {0.0f, 1.0f, 0.0f});
+    piece.Attach<engine::physics::ConvexMeshCollider>().SetMesh(mesh);
+    auto& body = piece.Attach<RigidBody>();
+    // A push at the cube's middle moves it without turning it.
+    body.ApplyForceAt({0.0f, 0.0f, 50.0f}, {1.5f, 1.0f, 0.0f});
+    w.Steps(150);
+
+    float lowest = 1e9f;
+    for (const Vector3& v : vertices)
+        lowest = std::min(lowest, piece.GetTransform().TransformPoint(v).y);
+    EXPECT_NEAR(lowest, 0.5f, 0.02f) << "it rests on the floor";
+    EXPECT_LT(engine::Quaternion::Angle(piece.GetTransform().Rotation(), engine::Quaternion::Identity), 10.0f)
+        << "it stays on its face, not toppled over a point beside it";
+    EXPECT_NEAR(piece.GetTransform().TransformPoint({1.5f, 0.0f, 0.0f}).x, 1.5f, 0.02f);
+    EXPECT_GT(piece.GetTransform().Position().z, 0.2f) << "the push moved it";
+    EXPECT_TRUE(body.Asleep());
 }
 
 } // namespace

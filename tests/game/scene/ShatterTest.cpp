@@ -1,18 +1,28 @@
+#include "engine/assets/Assets.h"
+#include "engine/assets/ContentAssets.h"
 #include "engine/core/SceneObject.h"
 #include "engine/math/Random.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/ConvexMeshCollider.h"
+#include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshHolder.h"
 #include "engine/render/ModelRenderer.h"
 #include "engine/render/Primitives.h"
+#include "engine/serialize/SceneLoader.h"
 #include "engine/testing/TestWorld.h"
 #include "game/scene/shatter/MeshCutter.h"
 #include "game/scene/shatter/MeshDestroyComponent.h"
+#include "tests/game/GameSceneManagers.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -173,6 +183,93 @@ TEST_F(ShatterTest, AnEmptyFragmentMakesNoObjectAndAnObjectWithoutAMeshStays) {
     crate.DestroyMesh();
     world.StepFrames(1);
     EXPECT_EQ(Fragments(), (std::vector<engine::SceneObject*>{&crate.Owner()}));
+}
+
+// The committed "Game" scene with its physics, one physics step per frame: the level's
+// breakable rocks must crumble where the player sees them, onto ground that holds the pieces.
+class LevelShatterTest : public ::testing::Test {
+protected:
+    LevelShatterTest() : _previous(engine::Assets::ContentRoot()) {
+        engine::Assets::SetContentRoot(_root);
+        _loader.emplace(world.GetWorld(), engine::serialize::ContentFiles(_root));
+        engine::InstallContentAssets(*_loader);
+        EXPECT_TRUE(_loader->ReadSceneList());
+        _managers.emplace(world.GetWorld(), *_loader);
+        EXPECT_TRUE(_loader->LoadScene("Game")) << _loader->LastError();
+        world.StepFrames(4);
+    }
+    ~LevelShatterTest() override {
+        world->Shutdown();
+        engine::UninstallContentAssets();
+        engine::Assets::SetContentRoot(_previous);
+    }
+    engine::testing::TestWorld world{0.02};
+    engine::physics::PhysicsSystem physics{world.GetWorld()};
+    std::filesystem::path _previous;
+    std::filesystem::path _root = std::filesystem::path(CAVE_PAWS_SOURCE_DIR) / "content";
+    std::optional<engine::serialize::SceneLoader> _loader;
+    std::optional<GameTests::GameSceneManagers> _managers;
+};
+
+// Every piece of the named rock rests on the ground made for it: above its top, near it, still.
+void ExpectSettledOn(engine::testing::TestWorld& world, const std::string& rock, const std::string& ground) {
+    engine::SceneObject* floor = nullptr;
+    for (auto* box : world->FindAll<engine::physics::BoxCollider>())
+        if (box->Owner().Name() == ground) floor = &box->Owner();
+    ASSERT_NE(floor, nullptr) << ground;
+    const engine::Vector3 centre = floor->GetTransform().Position();
+    const float top = centre.y + floor->Get<engine::physics::BoxCollider>()->size.y * 0.5f;
+    int pieces = 0;
+    for (auto* part : world->FindAll<MeshDestroyComponent>()) {
+        engine::SceneObject& piece = part->Owner();
+        if (piece.Name() != rock || !piece.Get<engine::physics::RigidBody>()) continue;
+        ++pieces;
+        const auto& mesh = *piece.Get<engine::render::MeshHolder>()->SharedMesh();
+        const engine::Vector3 middle = piece.GetTransform().TransformPoint(mesh.GetBounds().center);
+        float lowest = middle.y;
+        for (const engine::Vector3& v : mesh.Vertices())
+            lowest = std::min(lowest, piece.GetTransform().TransformPoint(v).y);
+        // Resting on the ground or on another piece; a thin sliver may settle a little into it.
+        EXPECT_GT(lowest, top - 0.15f) << "a piece sank through the ground";
+        EXPECT_LT(lowest, top + 0.8f);
+        EXPECT_LT(engine::Vector3::Distance({middle.x, 0.0f, middle.z}, {centre.x, 0.0f, centre.z}), 1.5f);
+        EXPECT_LT(piece.Get<engine::physics::RigidBody>()->Velocity().Magnitude(), 0.3f);
+    }
+    EXPECT_GE(pieces, 2) << rock;
+}
+
+TEST_F(LevelShatterTest, TheRocksFragmentsTumbleAndSettleOnTheGroundBesideWhereTheRockStood) {
+    // The cave's rock breaks as the cat first sits in its place.
+    world.StepFrames(150);
+    ExpectSettledOn(world, "HomeRock", "HomeRockGround");
+
+    MeshDestroyComponent* rock = nullptr;
+    for (auto* breaking : world->FindAll<MeshDestroyComponent>())
+        if (breaking->Owner().Name() == "CrumblingRock") rock = breaking;
+    ASSERT_NE(rock, nullptr);
+    rock->Owner().SetActive(false);
+    // Several seeds, so that thin slivers and pieces cut far off the rock's middle occur.
+    for (unsigned seed = 1; seed <= 6; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        // Each pass breaks a fresh copy of the rock where it stands, with its shape and settings.
+        engine::SceneObject& copy = world->CreateInactiveObject(rock->Owner().Name());
+        copy.GetTransform().SetPosition(rock->GetTransform().Position());
+        copy.Attach<engine::render::MeshHolder>().SetSharedMesh(
+            rock->Owner().Get<engine::render::MeshHolder>()->SharedMesh());
+        copy.Attach<engine::render::ModelRenderer>();
+        auto& breaking = copy.Attach<MeshDestroyComponent>();
+        breaking.CutCascades = rock->CutCascades;
+        breaking.ExplodeForce = rock->ExplodeForce;
+        copy.SetActive(true);
+        engine::Random::Seed(seed);
+        breaking.DestroyMesh();
+        world.StepFrames(150);
+        ExpectSettledOn(world, "CrumblingRock", "RockLedge");
+        for (auto* part : world->FindAll<MeshDestroyComponent>())
+            if (part->Owner().Get<engine::physics::RigidBody>() && part->Owner().Name() == "CrumblingRock")
+                world->Destroy(part->Owner());
+        world.StepFrames(1);
+    }
 }
 
 } // namespace
