@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <stdexcept>
+#include <type_traits>
 
 namespace engine {
 
@@ -109,6 +110,22 @@ inline WaitAwaiter WaitUntil(std::function<bool()> condition, CancelToken token 
 inline WaitAwaiter WaitWhile(std::function<bool()> condition, CancelToken token = {}) {
     return {WaitSpec{WaitKind::While, 0.0, std::move(condition), token.State()}};
 }
+
+// g++ 12 keeps a lambda made inside a co_await expression twice in the coroutine frame (a bitwise
+// copy) and destroys both, so whatever such a lambda captures by value that owns something (a
+// shared_ptr, a string, a function) is released twice: a capture freed while a list still holds
+// it, a crash at exit. A condition that owns state is therefore refused as a temporary; name it
+// first and pass the name, which copies it once:
+//   auto done = [capture] { return capture->Done(); };
+//   co_await engine::WaitUntil(done);
+// Lambdas that capture by reference, `this`, pointers or numbers are unaffected and pass as before.
+template <class Condition>
+concept OwningTemporaryCondition =
+    !std::is_lvalue_reference_v<Condition> && !std::is_trivially_destructible_v<std::decay_t<Condition>> &&
+    !std::is_same_v<std::decay_t<Condition>, std::function<bool()>>;
+
+template <OwningTemporaryCondition Condition> WaitAwaiter WaitUntil(Condition&&, CancelToken = {}) = delete;
+template <OwningTemporaryCondition Condition> WaitAwaiter WaitWhile(Condition&&, CancelToken = {}) = delete;
 
 // The component whose step, routine or task the engine is running now, or an empty id.
 HandleId CurrentOwner();

@@ -4,7 +4,8 @@
 // in, after drawing and before the routines that wait for the end of the frame resume, so a
 // routine can ask, wait for the end of the frame and save the picture. Headless runs complete it
 // with a blank picture of the screen's size. Main thread only; shared by the asker and the
-// renderer, which lets go once it has completed it.
+// renderer, which lets go once it has completed it. A routine that waits for it with a condition
+// holding the capture names that condition first (see WaitUntil in engine/core/Wait.h).
 
 #include "engine/render/RenderFrame.h"
 
