@@ -46,77 +46,6 @@ bool InFlow(const Element& element) {
     return element.Display() != DisplayMode::None && element.Resolved().position == PositionMode::Relative;
 }
 
-// The border-box size an element asks for: its set sizes, else its own content (text, a picture),
-// else what its flowing children need. A known width (>= 0) wins over everything for the width,
-// so text measured for its height wraps at the width it will really get. Percentages inside a box
-// whose own size is still open resolve against zero.
-BoxSize Intrinsic(const Element& element, float baseWidth, float baseHeight, float knownWidth = -1.0f) {
-    const ComputedStyle& style = element.Resolved();
-    const Sides inset = InsetOf(style, baseWidth);
-    float width = knownWidth >= 0.0f ? knownWidth : style.width.Resolve(baseWidth, -1.0f);
-    float height = style.height.Resolve(baseHeight, -1.0f);
-    if (width < 0.0f || height < 0.0f) {
-        const float room =
-            width >= 0.0f
-                ? std::max(0.0f, width - inset.Horizontal())
-                : std::max(0.0f, baseWidth - inset.Horizontal() - MarginOf(style, baseWidth).Horizontal());
-        float contentWidth = 0.0f;
-        float contentHeight = 0.0f;
-        if (element.MeasureContent(room, contentWidth, contentHeight)) {
-            contentWidth = std::min(contentWidth, room > 0.0f ? room : contentWidth);
-        } else {
-            const float innerWidth = width >= 0.0f ? room : 0.0f;
-            const float innerHeight = height >= 0.0f ? std::max(0.0f, height - inset.Vertical()) : 0.0f;
-            const bool row = style.flexDirection == FlexDirection::Row;
-            // A wrapping row of a known width breaks into lines as the layout will, and stacks them.
-            const bool wrapRows = row && style.flexWrap == FlexWrap::Wrap && innerWidth > 0.0f;
-            float along = 0.0f;
-            float across = 0.0f;
-            float widest = 0.0f;
-            float stacked = 0.0f;
-            for (const auto& child : element.Children()) {
-                if (!InFlow(*child)) continue;
-                const ComputedStyle& cs = child->Resolved();
-                const Sides margin = MarginOf(cs, innerWidth);
-                // A column of a known width stretches its children to it, as the layout will, so
-                // their text and wrapping rows are measured at the width they will really get.
-                float childWidth = -1.0f;
-                const Align align = cs.alignSelf != Align::Auto ? cs.alignSelf : style.alignItems;
-                if (!row && innerWidth > 0.0f && style.flexWrap != FlexWrap::Wrap &&
-                    align == Align::Stretch && cs.width.IsAuto())
-                    childWidth =
-                        ClampSize(innerWidth - margin.Horizontal(), cs.minWidth, cs.maxWidth, innerWidth);
-                const BoxSize size = Intrinsic(*child, innerWidth, innerHeight, childWidth);
-                const float outerWidth = size.width + margin.Horizontal();
-                const float outerHeight = size.height + margin.Vertical();
-                if (wrapRows && along > 0.0f && along + outerWidth > innerWidth) {
-                    widest = std::max(widest, along);
-                    stacked += across;
-                    along = across = 0.0f;
-                }
-                along += row ? outerWidth : outerHeight;
-                across = std::max(across, row ? outerHeight : outerWidth);
-            }
-            if (wrapRows) {
-                along = std::max(widest, along);
-                across += stacked;
-            }
-            contentWidth = row ? along : across;
-            contentHeight = row ? across : along;
-        }
-        if (width < 0.0f) width = inset.Horizontal() + contentWidth;
-        if (height < 0.0f) height = inset.Vertical() + contentHeight;
-    }
-    return {ClampSize(width, style.minWidth, style.maxWidth, baseWidth),
-            ClampSize(height, style.minHeight, style.maxHeight, baseHeight)};
-}
-
-void Collapse(Element& element, float x, float y) {
-    element.SetLayoutRect({x, y, 0.0f, 0.0f});
-    for (const auto& child : element.Children())
-        Collapse(*child, x, y);
-}
-
 struct Item {
     Element* element = nullptr;
     Sides margin;
@@ -130,21 +59,6 @@ struct Item {
     float MainMargins(bool row) const { return row ? margin.Horizontal() : margin.Vertical(); }
     float CrossMargins(bool row) const { return row ? margin.Vertical() : margin.Horizontal(); }
 };
-
-void LayoutChildren(Element& parent, float baseWidth);
-
-// Relative offsets move the box after flow, leaving its siblings where they were.
-Rect Offset(Rect rect, const ComputedStyle& style, float baseWidth, float baseHeight) {
-    if (!style.left.IsAuto())
-        rect.x += style.left.Resolve(baseWidth, 0.0f);
-    else if (!style.right.IsAuto())
-        rect.x -= style.right.Resolve(baseWidth, 0.0f);
-    if (!style.top.IsAuto())
-        rect.y += style.top.Resolve(baseHeight, 0.0f);
-    else if (!style.bottom.IsAuto())
-        rect.y -= style.bottom.Resolve(baseHeight, 0.0f);
-    return rect;
-}
 
 // Grows or shrinks one line's items to fill the main size. An item that a min or max size stops
 // is frozen there and the rest share what it could not take, round after round, so a row of
@@ -193,6 +107,121 @@ void Distribute(std::vector<Item>& line, bool row, float mainSize, float content
         }
         if (!anyOpen) break;
     }
+}
+
+BoxSize Intrinsic(const Element& element, float baseWidth, float baseHeight, float knownWidth = -1.0f);
+
+// One flowing child as its line first sees it, before growing or shrinking. In a column whose
+// width is known, a stretched child takes that width before it is measured, so its text wraps
+// where it will be drawn. A flex basis counts only where the main size is known.
+Item MakeItem(Element& child, const ComputedStyle& parent, float contentWidth, float contentHeight,
+              bool widthKnown, bool mainKnown) {
+    const bool row = parent.flexDirection == FlexDirection::Row;
+    const ComputedStyle& cs = child.Resolved();
+    Item item{&child, MarginOf(cs, contentWidth)};
+    item.align = cs.alignSelf != Align::Auto ? cs.alignSelf : parent.alignItems;
+    const Length& crossLength = row ? cs.height : cs.width;
+    float knownWidth = -1.0f;
+    if (widthKnown && !row && item.align == Align::Stretch && crossLength.IsAuto() &&
+        parent.flexWrap != FlexWrap::Wrap)
+        knownWidth = ClampSize(contentWidth - item.CrossMargins(row), cs.minWidth, cs.maxWidth, contentWidth);
+    const BoxSize size = Intrinsic(child, contentWidth, contentHeight, knownWidth);
+    item.main = row ? size.width : size.height;
+    item.cross = row ? size.height : size.width;
+    item.base = item.main;
+    if (mainKnown && !cs.flexBasis.IsAuto()) {
+        item.base = cs.flexBasis.Resolve(row ? contentWidth : contentHeight, item.main);
+        item.main = row ? ClampSize(item.base, cs.minWidth, cs.maxWidth, contentWidth)
+                        : ClampSize(item.base, cs.minHeight, cs.maxHeight, contentHeight);
+    }
+    return item;
+}
+
+// The border-box size an element asks for: its set sizes, else its own content (text, a picture),
+// else what its flowing children need. A known width (>= 0) wins over everything for the width,
+// so text measured for its height wraps at the width it will really get. Percentages inside a box
+// whose own size is still open resolve against zero.
+BoxSize Intrinsic(const Element& element, float baseWidth, float baseHeight, float knownWidth) {
+    const ComputedStyle& style = element.Resolved();
+    const Sides inset = InsetOf(style, baseWidth);
+    float width = knownWidth >= 0.0f ? knownWidth : style.width.Resolve(baseWidth, -1.0f);
+    float height = style.height.Resolve(baseHeight, -1.0f);
+    if (width < 0.0f || height < 0.0f) {
+        const float room =
+            width >= 0.0f
+                ? std::max(0.0f, width - inset.Horizontal())
+                : std::max(0.0f, baseWidth - inset.Horizontal() - MarginOf(style, baseWidth).Horizontal());
+        float contentWidth = 0.0f;
+        float contentHeight = 0.0f;
+        if (element.MeasureContent(room, contentWidth, contentHeight)) {
+            contentWidth = std::min(contentWidth, room > 0.0f ? room : contentWidth);
+        } else {
+            const float innerWidth = width >= 0.0f ? room : 0.0f;
+            const float innerHeight = height >= 0.0f ? std::max(0.0f, height - inset.Vertical()) : 0.0f;
+            const bool row = style.flexDirection == FlexDirection::Row;
+            std::vector<Item> line;
+            for (const auto& child : element.Children())
+                if (InFlow(*child))
+                    line.push_back(MakeItem(*child, style, innerWidth, innerHeight, width >= 0.0f,
+                                            (row ? width : height) >= 0.0f));
+            // A row of known width shares it out as the layout will, and its children's heights are
+            // measured at the widths they get: text in a shrunk child wraps onto more lines, and
+            // the row must be tall enough for them.
+            if (row && width >= 0.0f && style.flexWrap != FlexWrap::Wrap) {
+                Distribute(line, row, innerWidth, innerWidth, innerHeight);
+                for (Item& item : line)
+                    if (item.element->Resolved().height.IsAuto())
+                        item.cross = Intrinsic(*item.element, innerWidth, innerHeight, item.main).height;
+            }
+            // A wrapping row of a known width breaks into lines as the layout will, and stacks them.
+            const bool wrapRows = row && style.flexWrap == FlexWrap::Wrap && innerWidth > 0.0f;
+            float along = 0.0f;
+            float across = 0.0f;
+            float widest = 0.0f;
+            float stacked = 0.0f;
+            for (const Item& item : line) {
+                const float outerMain = item.main + item.MainMargins(row);
+                if (wrapRows && along > 0.0f && along + outerMain > innerWidth) {
+                    widest = std::max(widest, along);
+                    stacked += across;
+                    along = across = 0.0f;
+                }
+                along += outerMain;
+                across = std::max(across, item.cross + item.CrossMargins(row));
+            }
+            if (wrapRows) {
+                along = std::max(widest, along);
+                across += stacked;
+            }
+            contentWidth = row ? along : across;
+            contentHeight = row ? across : along;
+        }
+        if (width < 0.0f) width = inset.Horizontal() + contentWidth;
+        if (height < 0.0f) height = inset.Vertical() + contentHeight;
+    }
+    return {ClampSize(width, style.minWidth, style.maxWidth, baseWidth),
+            ClampSize(height, style.minHeight, style.maxHeight, baseHeight)};
+}
+
+void Collapse(Element& element, float x, float y) {
+    element.SetLayoutRect({x, y, 0.0f, 0.0f});
+    for (const auto& child : element.Children())
+        Collapse(*child, x, y);
+}
+
+void LayoutChildren(Element& parent, float baseWidth);
+
+// Relative offsets move the box after flow, leaving its siblings where they were.
+Rect Offset(Rect rect, const ComputedStyle& style, float baseWidth, float baseHeight) {
+    if (!style.left.IsAuto())
+        rect.x += style.left.Resolve(baseWidth, 0.0f);
+    else if (!style.right.IsAuto())
+        rect.x -= style.right.Resolve(baseWidth, 0.0f);
+    if (!style.top.IsAuto())
+        rect.y += style.top.Resolve(baseHeight, 0.0f);
+    else if (!style.bottom.IsAuto())
+        rect.y -= style.bottom.Resolve(baseHeight, 0.0f);
+    return rect;
 }
 
 void PlaceLine(std::vector<Item>& line, const ComputedStyle& style, bool row, float mainSize, float lineCross,
@@ -264,23 +293,7 @@ void LayoutFlow(Element& parent, float contentX, float contentY, float contentWi
     float lineUsed = 0.0f;
     for (const auto& child : parent.Children()) {
         if (!InFlow(*child)) continue;
-        const ComputedStyle& cs = child->Resolved();
-        Item item{child.get(), MarginOf(cs, contentWidth)};
-        item.align = cs.alignSelf != Align::Auto ? cs.alignSelf : style.alignItems;
-        const Length& crossLength = row ? cs.height : cs.width;
-        float knownWidth = -1.0f;
-        if (!row && item.align == Align::Stretch && crossLength.IsAuto() && !wrap)
-            knownWidth =
-                ClampSize(crossSize - item.CrossMargins(row), cs.minWidth, cs.maxWidth, contentWidth);
-        const BoxSize size = Intrinsic(*child, contentWidth, contentHeight, knownWidth);
-        item.main = row ? size.width : size.height;
-        item.cross = row ? size.height : size.width;
-        item.base = item.main;
-        if (!cs.flexBasis.IsAuto()) {
-            item.base = cs.flexBasis.Resolve(mainSize, item.main);
-            item.main = row ? ClampSize(item.base, cs.minWidth, cs.maxWidth, contentWidth)
-                            : ClampSize(item.base, cs.minHeight, cs.maxHeight, contentHeight);
-        }
+        const Item item = MakeItem(*child, style, contentWidth, contentHeight, true, true);
         const float outer = item.main + item.MainMargins(row);
         if (wrap && !lines.back().empty() && lineUsed + outer > mainSize) {
             lines.emplace_back();

@@ -1,5 +1,8 @@
 #include "engine/ui/FlexLayout.h"
+#include "engine/ui/Font.h"
 #include "engine/ui/StyleCascade.h"
+#include "engine/ui/controls/Label.h"
+#include "engine/ui/controls/ScrollView.h"
 
 #include <gtest/gtest.h>
 
@@ -395,5 +398,68 @@ TEST(UiFlexLayout, RelativeOffsetsUseTopAndBottomAcross) {
     ExpectRect(*a, {0, 20, 100, 40});
     ExpectRect(*b, {100, -15, 100, 40});
 }
+
+// Cards of a scrolled list: a row with a several-line text beside a fixed button. The text's
+// width is only settled when the row shares its width out, and the card must be tall enough for
+// the lines the text wraps into at that width, so the next card starts below it.
+struct CardCase {
+    const char* name;
+    std::function<void(Label& text)> style;
+};
+
+void PrintTo(const CardCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class UiFlexCards : public ::testing::TestWithParam<CardCase> {};
+
+TEST_P(UiFlexCards, ARowIsAsTallAsItsTextAtTheWidthItGets) {
+    ASSERT_TRUE(Font::Regular().IsLoaded()) << "needs the DejaVu fonts";
+    auto root = Element::Create("root");
+    auto view = ScrollView::Create("view");
+    view->Style().height = Length::Px(400.0f);
+    root->Add(view);
+    std::shared_ptr<Label> texts[2];
+    std::shared_ptr<Element> cards[2];
+    for (int i = 0; i < 2; ++i) {
+        cards[i] = Element::Create("card");
+        cards[i]->Style().flexDirection = FlexDirection::Row;
+        cards[i]->Style().alignItems = Align::Center;
+        cards[i]->Style().SetPadding(Length::Px(10.0f));
+        texts[i] = Label::Create("text");
+        texts[i]->SetText("Name: a name long enough to wrap\nRole: a role that is long too\nContacts: none");
+        GetParam().style(*texts[i]);
+        cards[i]->Add(texts[i]);
+        auto button = Child(*cards[i], "button");
+        button->Style().width = Length::Px(300.0f);
+        button->Style().height = Length::Px(50.0f);
+        button->Style().flexShrink = 0.0f;
+        view->Add(cards[i]);
+    }
+    StyleCascade::Resolve(*root);
+    FlexLayout::Solve(*root, 600.0f, 800.0f);
+
+    // 600 less the padding and the button leaves the text 280.
+    const Rect text = texts[0]->LayoutRect();
+    ASSERT_FLOAT_EQ(text.width, 280.0f);
+    float width = 0.0f, height = 0.0f;
+    texts[0]->MeasureContent(280.0f, width, height);
+    ASSERT_GT(height, 3.0f * Font::Regular().LineHeight(32.0f)) << "the text must wrap at 280";
+    EXPECT_FLOAT_EQ(text.height, height);
+    ExpectRect(*cards[0], {0, 0, 600, height + 20.0f});
+    EXPECT_FLOAT_EQ(text.y, 10.0f) << "the text stays inside its card";
+    EXPECT_FLOAT_EQ(cards[1]->LayoutRect().y, height + 20.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ui, UiFlexCards,
+    ::testing::Values(CardCase{"a set width that the row shrinks",
+                               [](Label& text) { text.Style().width = Length::Px(400.0f); }},
+                      CardCase{"a zero basis grown into what the button leaves",
+                               [](Label& text) {
+                                   text.Style().flexGrow = 1.0f;
+                                   text.Style().flexBasis = Length::Px(0.0f);
+                               }}),
+    [](const ::testing::TestParamInfo<CardCase>& info) { return "Case" + std::to_string(info.index); });
 
 } // namespace

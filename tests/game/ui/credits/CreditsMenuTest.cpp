@@ -2,8 +2,10 @@
 // file in three tabs, opens links through the URL opener and rebuilds its lists at each opening.
 #include "game/ui/credits/CreditsMenu.h"
 #include "engine/platform/UrlOpener.h"
+#include "engine/toolkit/ManagerRegistry.h"
 #include "engine/ui/controls/Label.h"
 #include "game/foundation/framework/JsonLoader.h"
+#include "game/foundation/media/LocalizationManager.h"
 #include "tests/game/ui/UiFixture.h"
 
 #include <gtest/gtest.h>
@@ -124,6 +126,48 @@ TEST(CreditsMenuTest, MissingDataIsLoggedAndTheTabsStillWork) {
     EXPECT_TRUE(credits.RowTexts("developersScrollView").empty());
     ASSERT_TRUE(credits.game.OverlayDriver().Click("assetsTab"));
     EXPECT_EQ(credits.game.OverlayDriver().Find("assetsContent")->Display(), DisplayMode::Flex);
+}
+
+// The cards are laid out on the real page in both languages: each grows to hold its text beside
+// its link button, so no text spills over its card onto the next one.
+TEST(CreditsMenuTest, EveryCardHoldsItsTextAndTheNextCardStartsBelowIt) {
+    for (const char* language : {"en", "ru"}) {
+        CreditsGame credits;
+        auto* texts = engine::toolkit::Managers::Find<Managers::LocalizationManager>();
+        auto loading = texts->LoadLocalizedText(language);
+        credits.game.world.StepFrames(3);
+        ASSERT_TRUE(loading.IsCompleted());
+        // The captions are read when the page opens.
+        auto ui = credits.game.OverlayDriver();
+        ASSERT_TRUE(ui.Click("backButton"));
+        credits.game.world.StepFrames(1);
+        ASSERT_TRUE(credits.game.OverlayDriver().Click("creditsButton"));
+        credits.game.world.StepFrames(1);
+        ui = credits.game.OverlayDriver();
+        for (const char* tab : {"developersTab", "assetsTab"}) {
+            ASSERT_TRUE(ui.Click(tab));
+            ui.Refresh();
+            const auto cards =
+                ui.Find(tab == std::string("developersTab") ? "developersScrollView" : "assetsScrollView")
+                    ->QueryAll("input-action-item");
+            ASSERT_FALSE(cards.empty());
+            float previousBottom = -1.0f;
+            for (const auto& card : cards) {
+                const engine::ui::Rect box = card->LayoutRect();
+                const engine::ui::Rect text = card->QueryAll("item-name").at(0)->LayoutRect();
+                const engine::ui::Rect button = card->QueryAll("apply-button").at(0)->LayoutRect();
+                SCOPED_TRACE(std::string(language) + " " + tab + ": " +
+                             std::dynamic_pointer_cast<Label>(card->QueryAll("item-name").at(0))->Text());
+                EXPECT_GT(text.width, 0.0f);
+                EXPECT_GE(text.y, box.y);
+                EXPECT_LE(text.y + text.height, box.y + box.height);
+                EXPECT_LE(text.x + text.width, button.x) << "the text stays clear of the button";
+                EXPECT_LE(button.x + button.width, box.x + box.width);
+                EXPECT_GE(box.y, previousBottom);
+                previousBottom = box.y + box.height;
+            }
+        }
+    }
 }
 
 } // namespace
