@@ -205,7 +205,9 @@ void ApplyPose(const Pose& pose) {
         SceneObject* target;
         Vector3 euler;
     };
-    std::vector<Rotation> rotations;
+    // Kept between poses so a frame's animation allocates nothing; nothing here calls back in.
+    thread_local std::vector<Rotation> rotations;
+    rotations.clear();
     for (const PoseValue& channel : pose) {
         Transform& transform = channel.target->GetTransform();
         switch (channel.kind) {

@@ -313,10 +313,17 @@ void Animator::Advance(float seconds) {
     }
 
     if (_passed.empty()) return;
-    const std::vector<const AnimationEvent*> passed = std::move(_passed);
-    _passed.clear();
+    std::vector<const AnimationEvent*> passed;
+    passed.swap(_passed);
+    const Ref<Animator> alive(this);
     for (const AnimationEvent* event : passed)
         CallOnComponents(Owner(), event->operation, event->arguments, &Owner(), "Animation event", true);
+    // The list goes back for the next frame unless a handler advanced this animator meanwhile (or
+    // unloaded it with its scene).
+    if (alive && _passed.empty()) {
+        passed.clear();
+        _passed.swap(passed);
+    }
 }
 
 void Animator::CreationStep() {

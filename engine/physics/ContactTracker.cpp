@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <iterator>
 #include <utility>
 
 namespace engine::physics {
@@ -48,23 +49,50 @@ std::size_t ContactTracker::Count() const {
         std::count_if(_entries.begin(), _entries.end(), [](const auto& e) { return e.second.begun; }));
 }
 
-ContactTracker::Event ContactTracker::EndOf(const Key& key, const Entry& entry) const {
-    Event end;
+void ContactTracker::EndInto(Event& end, const Key& key, const Entry& entry) {
     end.key = key;
     end.serial = entry.serial;
+    end.begin = false;
     end.trigger = entry.trigger;
     end.first = entry.first;
     end.second = entry.second;
-    return end;
+    end.points.clear();
+    end.impulse = Vector3();
+    end.firstVelocity = Vector3();
+    end.secondVelocity = Vector3();
+}
+
+ContactTracker::Event& ContactTracker::NextEvent(std::size_t& count) {
+    if (count == _events.size()) _events.emplace_back();
+    return _events[count++];
+}
+
+std::map<ContactTracker::Key, ContactTracker::Entry>::iterator ContactTracker::Add(const Key& key) {
+    if (_spareEntries.empty()) return _entries.try_emplace(key).first;
+    auto node = std::move(_spareEntries.back());
+    _spareEntries.pop_back();
+    node.key() = key;
+    node.mapped() = Entry{};
+    return _entries.insert(std::move(node)).position;
+}
+
+std::map<ContactTracker::Key, ContactTracker::Entry>::iterator
+ContactTracker::Drop(std::map<Key, Entry>::iterator it) {
+    const auto next = std::next(it);
+    _spareEntries.push_back(_entries.extract(it));
+    return next;
 }
 
 void ContactTracker::Update(std::span<ContactSample> touching) {
     for (auto& [key, entry] : _entries)
         entry.seen = false;
-    std::vector<Event> begins;
-    for (ContactSample& sample : touching) {
+    _began.clear();
+    for (std::size_t i = 0; i < touching.size(); ++i) {
+        ContactSample& sample = touching[i];
         const Key key = KeyOf(*sample.first, *sample.second);
-        auto [it, added] = _entries.try_emplace(key);
+        auto it = _entries.find(key);
+        const bool added = it == _entries.end();
+        if (added) it = Add(key);
         Entry& entry = it->second;
         entry.seen = true;
         if (!added) continue;
@@ -72,31 +100,36 @@ void ContactTracker::Update(std::span<ContactSample> touching) {
         entry.second = sample.second;
         entry.trigger = sample.first->trigger || sample.second->trigger;
         entry.serial = ++_serial;
-        Event begin;
+        _began.push_back(i);
+    }
+    // Ends first, then begins, each in key order.
+    std::size_t count = 0;
+    for (auto it = _entries.begin(); it != _entries.end();) {
+        if (it->second.seen) {
+            ++it;
+            continue;
+        }
+        if (it->second.begun) EndInto(NextEvent(count), it->first, it->second);
+        it = Drop(it);
+    }
+    for (const std::size_t i : _began) {
+        ContactSample& sample = touching[i];
+        const Key key = KeyOf(*sample.first, *sample.second);
+        const Entry& entry = _entries.at(key);
+        Event& begin = NextEvent(count);
         begin.key = key;
         begin.serial = entry.serial;
         begin.begin = true;
         begin.trigger = entry.trigger;
         begin.first = entry.first;
         begin.second = entry.second;
-        begin.points = std::move(sample.points);
+        begin.points.clear();
+        begin.points.swap(sample.points);
         begin.impulse = sample.impulse;
         begin.firstVelocity = _velocity(*sample.first);
         begin.secondVelocity = _velocity(*sample.second);
-        begins.push_back(std::move(begin));
     }
-    std::vector<Event> events;
-    for (auto it = _entries.begin(); it != _entries.end();) {
-        if (it->second.seen) {
-            ++it;
-            continue;
-        }
-        if (it->second.begun) events.push_back(EndOf(it->first, it->second));
-        it = _entries.erase(it);
-    }
-    for (Event& begin : begins)
-        events.push_back(std::move(begin));
-    Run(events);
+    Run(std::span<Event>(_events.data(), count));
 }
 
 void ContactTracker::Forget(const Collider& collider, bool runSteps) {
@@ -107,13 +140,13 @@ void ContactTracker::Forget(const Collider& collider, bool runSteps) {
             ++it;
             continue;
         }
-        if (runSteps && it->second.begun) ends.push_back(EndOf(it->first, it->second));
-        it = _entries.erase(it);
+        if (runSteps && it->second.begun) EndInto(ends.emplace_back(), it->first, it->second);
+        it = Drop(it);
     }
     Run(ends);
 }
 
-void ContactTracker::Run(std::vector<Event>& events) {
+void ContactTracker::Run(std::span<Event> events) {
     for (Event& event : events) {
         if (!event.first || !event.second) continue;
         if (event.begin) {
@@ -143,7 +176,20 @@ void ContactTracker::RunSide(const Event& event, bool firstSide) {
     Collider* self = selfRef.Get();
     if (!self || !otherRef) return;
 
-    Collision record;
+    if (_sideDepth == _sides.size()) _sides.emplace_back();
+    SideScratch& scratch = _sides[_sideDepth++];
+    struct Leave {
+        std::size_t& depth;
+        ~Leave() { --depth; }
+    } leave{_sideDepth};
+
+    Collision& record = scratch.record;
+    record.collider = nullptr;
+    record.body = nullptr;
+    record.object = nullptr;
+    record.relativeVelocity = Vector3();
+    record.impulse = Vector3();
+    record.contacts.clear();
     if (!event.trigger) {
         Collider& other = *otherRef;
         record.collider = &other;
@@ -158,8 +204,8 @@ void ContactTracker::RunSide(const Event& event, bool firstSide) {
     }
 
     // The steps may add or remove components and objects; walk a snapshot of handles.
-    std::vector<Ref<Component>> targets;
-    targets.reserve(self->Owner().Components().size());
+    std::vector<Ref<Component>>& targets = scratch.targets;
+    targets.clear();
     for (const auto& c : self->Owner().Components())
         targets.emplace_back(c.get());
     for (const Ref<Component>& target : targets) {

@@ -3,11 +3,13 @@
 // module only). Contacts are keyed by the two colliders' handles, so a collider whose Bullet
 // object is rebuilt keeps its contacts.
 
+#include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/physics/Collision.h"
 
 #include <compare>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <span>
@@ -72,14 +74,31 @@ private:
         Vector3 secondVelocity;
     };
 
+    // What one side's steps are handed; a step may end contacts and so run sides again inside.
+    struct SideScratch {
+        std::vector<Ref<Component>> targets;
+        Collision record;
+    };
+
     static Key KeyOf(const Collider& a, const Collider& b);
-    Event EndOf(const Key& key, const Entry& entry) const;
-    void Run(std::vector<Event>& events);
+    static void EndInto(Event& end, const Key& key, const Entry& entry);
+    Event& NextEvent(std::size_t& count);
+    std::map<Key, Entry>::iterator Add(const Key& key);
+    std::map<Key, Entry>::iterator Drop(std::map<Key, Entry>::iterator it);
+    void Run(std::span<Event> events);
     void RunSide(const Event& event, bool firstSide);
 
     VelocityOf _velocity;
     std::map<Key, Entry> _entries;
     std::uint64_t _serial = 0;
+    // Kept from step to step so steady contact changes allocate nothing: the step's events (their
+    // point lists trade places with the samples'), the samples that began, ended entries' nodes,
+    // one side scratch per depth.
+    std::vector<Event> _events;
+    std::vector<std::map<Key, Entry>::node_type> _spareEntries; // the map's nodes, for reuse
+    std::vector<std::size_t> _began;
+    std::deque<SideScratch> _sides;
+    std::size_t _sideDepth = 0;
 };
 
 } // namespace engine::physics

@@ -138,11 +138,15 @@ const RenderFrame& RenderSystem::Build(World& world, bool drawLists) {
     const SceneLighting* lighting = lists.lightings.Best(first);
     const ScreenGlitch* glitch = lists.glitches.Best(first);
     // Lightest first, so the heaviest volume has the last word; equal weights keep their enable order.
-    std::vector<const PostProcessVolume*> volumes;
-    lists.volumes.ForEach([&](PostProcessVolume& v) { volumes.push_back(&v); });
-    std::stable_sort(
-        volumes.begin(), volumes.end(),
-        [](const PostProcessVolume* a, const PostProcessVolume* b) { return a->weight < b->weight; });
+    // An insertion sort: stable, with no scratch buffer, and the volumes are few.
+    std::vector<const PostProcessVolume*>& volumes = _volumes;
+    volumes.clear();
+    lists.volumes.ForEach([&](PostProcessVolume& v) {
+        auto at = volumes.end();
+        while (at != volumes.begin() && v.weight < (*(at - 1))->weight)
+            --at;
+        volumes.insert(at, &v);
+    });
 
     frame.width = _screen->Width();
     frame.height = _screen->Height();

@@ -14,10 +14,12 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace engine::render {
 
 class Camera;
+class PostProcessVolume;
 class RenderSettings;
 class Screen;
 
@@ -64,6 +66,7 @@ private:
     RenderSettings* _settings;
     Screen* _screen;
     RenderFrame _frame;
+    std::vector<const PostProcessVolume*> _volumes; // scratch of Build, kept between frames
     OverlaySource _overlaySource;
 };
 

@@ -1,6 +1,8 @@
 #include "engine/ui/FlexLayout.h"
 
 #include <algorithm>
+#include <deque>
+#include <vector>
 
 namespace engine::ui {
 
@@ -282,6 +284,43 @@ void PlaceLine(std::vector<Item>& line, const ComputedStyle& style, bool row, fl
     }
 }
 
+// The HUD lays out again on most frames; its line buffers are kept between solves so a frame
+// allocates nothing. A parent's lines stay in use while its children are laid out, so there is
+// one set per nesting depth (a deque, so growing it never moves the sets in use).
+struct LineBuffers {
+    std::vector<std::vector<Item>> lines;
+    std::size_t count = 0;
+
+    std::vector<Item>& Open() {
+        if (count == lines.size()) lines.emplace_back();
+        std::vector<Item>& line = lines[count++];
+        line.clear();
+        return line;
+    }
+};
+
+class DepthLines {
+public:
+    DepthLines() {
+        if (t_depth == t_sets.size()) t_sets.emplace_back();
+        _set = &t_sets[t_depth++];
+        _set->count = 0;
+    }
+    ~DepthLines() { --t_depth; }
+    DepthLines(const DepthLines&) = delete;
+    DepthLines& operator=(const DepthLines&) = delete;
+
+    LineBuffers& operator*() { return *_set; }
+    LineBuffers* operator->() { return _set; }
+
+private:
+    static thread_local std::deque<LineBuffers> t_sets;
+    static thread_local std::size_t t_depth;
+    LineBuffers* _set;
+};
+thread_local std::deque<LineBuffers> DepthLines::t_sets;
+thread_local std::size_t DepthLines::t_depth = 0;
+
 void LayoutFlow(Element& parent, float contentX, float contentY, float contentWidth, float contentHeight) {
     const ComputedStyle& style = parent.Resolved();
     const bool row = style.flexDirection == FlexDirection::Row;
@@ -289,22 +328,24 @@ void LayoutFlow(Element& parent, float contentX, float contentY, float contentWi
     const float crossSize = row ? contentHeight : contentWidth;
     const bool wrap = style.flexWrap == FlexWrap::Wrap;
 
-    std::vector<std::vector<Item>> lines(1);
+    DepthLines buffers;
+    std::vector<Item>* current = &buffers->Open();
     float lineUsed = 0.0f;
     for (const auto& child : parent.Children()) {
         if (!InFlow(*child)) continue;
         const Item item = MakeItem(*child, style, contentWidth, contentHeight, true, true);
         const float outer = item.main + item.MainMargins(row);
-        if (wrap && !lines.back().empty() && lineUsed + outer > mainSize) {
-            lines.emplace_back();
+        if (wrap && !current->empty() && lineUsed + outer > mainSize) {
+            current = &buffers->Open();
             lineUsed = 0.0f;
         }
         lineUsed += outer;
-        lines.back().push_back(item);
+        current->push_back(item);
     }
 
     float crossOffset = 0.0f;
-    for (auto& line : lines) {
+    for (std::size_t l = 0; l < buffers->count; ++l) {
+        std::vector<Item>& line = buffers->lines[l];
         if (line.empty()) continue;
         Distribute(line, row, mainSize, contentWidth, contentHeight);
         float lineCross = crossSize;

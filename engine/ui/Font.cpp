@@ -192,6 +192,9 @@ struct Font::State {
     int fallbackGlyph = 0;
     std::unordered_map<std::uint64_t, int> kerning;
     std::map<int, std::unique_ptr<Atlas>> atlases;
+    // Scratch of Measure, kept so measuring a changed label allocates nothing (under the mutex).
+    std::vector<MeasuredChar> measuredChars;
+    std::vector<TextLine> measuredLines;
 
     void EnsureLoaded() {
         if (tried) return;
@@ -240,6 +243,12 @@ struct Font::State {
 
     std::vector<MeasuredChar> Measure(std::string_view text, float size) {
         std::vector<MeasuredChar> chars;
+        MeasureInto(text, size, chars);
+        return chars;
+    }
+
+    void MeasureInto(std::string_view text, float size, std::vector<MeasuredChar>& chars) {
+        chars.clear();
         chars.reserve(text.size());
         const float scale = emScale * size;
         int previous = -1;
@@ -263,7 +272,6 @@ struct Font::State {
             }
             chars.push_back(c);
         }
-        return chars;
     }
 
     void Bake(Atlas& atlas, int glyph) {
@@ -406,11 +414,19 @@ std::vector<TextLine> Font::Lines(std::string_view utf8, float fontSize, float w
 }
 
 Size Font::Measure(std::string_view utf8, float fontSize, float wrapWidth) const {
-    const std::vector<TextLine> lines = Lines(utf8, fontSize, wrapWidth);
     Size size;
-    for (const TextLine& line : lines)
-        size.width = std::max(size.width, line.width);
-    if (!lines.empty()) size.height = static_cast<float>(lines.size()) * LineHeight(fontSize);
+    if (!(fontSize > 0.0f)) return size;
+    std::size_t lineCount = 0;
+    {
+        std::lock_guard lock(_state->mutex);
+        _state->EnsureLoaded();
+        _state->MeasureInto(utf8, fontSize, _state->measuredChars);
+        BreakLinesInto(_state->measuredChars, utf8.size(), wrapWidth, _state->measuredLines);
+        for (const TextLine& line : _state->measuredLines)
+            size.width = std::max(size.width, line.width);
+        lineCount = _state->measuredLines.size();
+    }
+    if (lineCount > 0) size.height = static_cast<float>(lineCount) * LineHeight(fontSize);
     return size;
 }
 

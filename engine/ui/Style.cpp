@@ -79,6 +79,16 @@ ComputedStyle ComputedStyle::InheritFrom(const ComputedStyle* parent) {
     return style;
 }
 
+void ComputedStyle::ResetInheriting(const ComputedStyle* parent) {
+    static const ComputedStyle defaults;
+    *this = defaults;
+    if (parent == nullptr) return;
+#define ENGINE_UI_INHERIT(type, field, css, inherited, fallback) \
+    if constexpr (inherited) field = parent->field;
+    ENGINE_UI_STYLE_PROPERTIES(ENGINE_UI_INHERIT)
+#undef ENGINE_UI_INHERIT
+}
+
 void ComputedStyle::Apply(const StyleProperties& properties) {
 #define ENGINE_UI_APPLY(type, field, css, inherited, fallback) \
     if (properties.field) field = *properties.field;

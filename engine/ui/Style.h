@@ -175,6 +175,9 @@ struct ComputedStyle {
 
     // The defaults, with the inherited properties taken from the parent's computed style.
     static ComputedStyle InheritFrom(const ComputedStyle* parent);
+    // The same in place: back to the defaults plus the parent's inherited properties, keeping
+    // the storage its strings and lists already hold.
+    void ResetInheriting(const ComputedStyle* parent);
     // Sets every property that `properties` carries.
     void Apply(const StyleProperties& properties);
 

@@ -79,7 +79,6 @@ void ShowTrack(const TransitionTrack& track, ComputedStyle& shown, const char* w
 // Starts, retargets or cancels the tracks for a new cascade result, then shows the current values.
 void Retarget(Element& element, const ComputedStyle& target) {
     TransitionState& state = element.Transitions();
-    ComputedStyle shown = target;
     if (!state.primed) {
         state.primed = true;
     } else {
@@ -106,21 +105,34 @@ void Retarget(Element& element, const ComputedStyle& target) {
                     track.running = false;
                 }
             }
-            ShowTrack(track, shown, a.name);
         }
     }
+    // Assigned over the old values (not built afresh) so the strings and lists keep their storage.
     state.target = target;
-    element.ResolvedForUpdate() = shown;
+    ComputedStyle& shown = element.ResolvedForUpdate();
+    shown = target;
+    for (const Animated& a : kAnimated)
+        ShowTrack(state.*a.track, shown, a.name);
 }
 
-// `matches` is scratch space shared by the whole walk, so a cascade allocates it once.
-void ResolveIn(Element& element, const ComputedStyle* parent, std::vector<const StyleSheet*>& sheets,
-               std::vector<Match>& matches) {
+// Scratch space shared by the whole walk and kept between cascades, so a cascade over a layout
+// that did not grow allocates nothing. `style` is free again once an element has taken its result.
+struct Scratch {
+    std::vector<const StyleSheet*> sheets;
+    std::vector<Match> matches;
+    std::vector<const Element*> chain;
+    ComputedStyle style;
+};
+
+void ResolveIn(Element& element, const ComputedStyle* parent, Scratch& scratch) {
+    std::vector<const StyleSheet*>& sheets = scratch.sheets;
+    std::vector<Match>& matches = scratch.matches;
     const std::size_t sheetsBefore = sheets.size();
     for (const auto& sheet : element.StyleSheets())
         sheets.push_back(sheet.get());
 
-    ComputedStyle style = ComputedStyle::InheritFrom(parent);
+    ComputedStyle& style = scratch.style;
+    style.ResetInheriting(parent);
     matches.clear();
     std::size_t order = 0;
     for (const StyleSheet* sheet : sheets) {
@@ -142,13 +154,14 @@ void ResolveIn(Element& element, const ComputedStyle* parent, std::vector<const 
     Retarget(element, style);
 
     for (const auto& child : element.Children())
-        ResolveIn(*child, &element.Resolved(), sheets, matches);
+        ResolveIn(*child, &element.Resolved(), scratch);
     sheets.resize(sheetsBefore);
 }
 
 // The sheets attached above the root still apply to it, outermost first.
-void CollectAncestorSheets(const Element& root, std::vector<const StyleSheet*>& sheets) {
-    std::vector<const Element*> chain;
+void CollectAncestorSheets(const Element& root, std::vector<const StyleSheet*>& sheets,
+                           std::vector<const Element*>& chain) {
+    chain.clear();
     for (const Element* e = root.Parent(); e != nullptr; e = e->Parent())
         chain.push_back(e);
     for (auto it = chain.rbegin(); it != chain.rend(); ++it)
@@ -177,11 +190,11 @@ void AdvanceIn(Element& element, float seconds) {
 } // namespace
 
 void StyleCascade::Resolve(Element& root) {
-    std::vector<const StyleSheet*> sheets;
-    CollectAncestorSheets(root, sheets);
+    thread_local Scratch scratch;
+    scratch.sheets.clear();
+    CollectAncestorSheets(root, scratch.sheets, scratch.chain);
     const ComputedStyle* parent = root.Parent() != nullptr ? &root.Parent()->Resolved() : nullptr;
-    std::vector<Match> matches;
-    ResolveIn(root, parent, sheets, matches);
+    ResolveIn(root, parent, scratch);
 }
 
 void StyleCascade::Advance(Element& root, float seconds) {

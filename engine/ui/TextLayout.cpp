@@ -57,7 +57,14 @@ char32_t DecodeUtf8(std::string_view text, std::size_t& offset) {
 
 std::vector<TextLine> BreakLines(std::span<const MeasuredChar> chars, std::size_t textSize, float wrapWidth) {
     std::vector<TextLine> lines;
-    if (chars.empty() || textSize == 0) return lines;
+    BreakLinesInto(chars, textSize, wrapWidth, lines);
+    return lines;
+}
+
+void BreakLinesInto(std::span<const MeasuredChar> chars, std::size_t textSize, float wrapWidth,
+                    std::vector<TextLine>& lines) {
+    lines.clear();
+    if (chars.empty() || textSize == 0) return;
     const bool wraps = wrapWidth > 0.0f;
     // A width measured once and handed back as the wrap width (a box sized to its text) must
     // keep its line whole even after a scale round trip.
@@ -124,7 +131,6 @@ std::vector<TextLine> BreakLines(std::span<const MeasuredChar> chars, std::size_
             break;
         }
     }
-    return lines;
 }
 
 float AlignOffset(HorizontalAlign align, float lineWidth, float blockWidth) {

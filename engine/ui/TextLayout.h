@@ -66,6 +66,9 @@ struct MeasuredChar {
 // that alone is wider than the line, and always at '\n'. wrapWidth <= 0 breaks only at '\n'.
 // textSize is the byte length of the text the characters came from; empty text gives no lines.
 std::vector<TextLine> BreakLines(std::span<const MeasuredChar> chars, std::size_t textSize, float wrapWidth);
+// The same into `lines` (emptied first), keeping its storage.
+void BreakLinesInto(std::span<const MeasuredChar> chars, std::size_t textSize, float wrapWidth,
+                    std::vector<TextLine>& lines);
 
 // The x offset of a line of the given width inside a block of blockWidth.
 float AlignOffset(HorizontalAlign align, float lineWidth, float blockWidth);
