@@ -50,8 +50,8 @@ public:
             normalOnB = gjk.normal;
             pointOnB = gjk.witnesses[1] + normalOnB * shapeB->getMargin();
         }
-        // A failed GJK lies at a grazing, degenerate configuration; it is taken as touching
-        // rather than let a trigger lapse for a step.
+        // No distance means the cores overlap, or (rarely) GJK could not settle at a grazing,
+        // degenerate pose; both count as touching rather than let a trigger lapse for a step.
         result->addContactPoint(normalOnB, pointOnB, separation);
     }
 
