@@ -6,6 +6,7 @@
 #include "engine/physics/BulletShapes.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/ContactTracker.h"
+#include "engine/physics/OverlapAlgorithms.h"
 #include "engine/physics/RigidBody.h"
 
 #include <btBulletDynamicsCommon.h>
@@ -115,6 +116,7 @@ struct SameBodyFilter : btOverlapFilterCallback {
 
 struct PhysicsSystem::State {
     btDefaultCollisionConfiguration configuration;
+    OverlapAlgorithms overlaps{TouchSlop}; // outlives the dispatcher that points at it
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
@@ -134,6 +136,7 @@ struct PhysicsSystem::State {
         // Static colliders get their bounds refreshed when they move, not every step.
         world.setForceUpdateAllAabbs(false);
         world.getPairCache()->setOverlapFilterCallback(&sameBody);
+        overlaps.Install(dispatcher, configuration);
     }
 
     // Bodies resting on or against an object that moves or goes away must not sleep on in the air.
