@@ -111,6 +111,43 @@ void Distribute(std::vector<Item>& line, bool row, float mainSize, float content
     }
 }
 
+// The HUD measures and lays out again on most frames; its line buffers are kept between solves so
+// a frame allocates nothing. A parent's lines stay in use while its children are laid out, so there is
+// one set per nesting depth (a deque, so growing it never moves the sets in use).
+struct LineBuffers {
+    std::vector<std::vector<Item>> lines;
+    std::size_t count = 0;
+
+    std::vector<Item>& Open() {
+        if (count == lines.size()) lines.emplace_back();
+        std::vector<Item>& line = lines[count++];
+        line.clear();
+        return line;
+    }
+};
+
+class DepthLines {
+public:
+    DepthLines() {
+        if (t_depth == t_sets.size()) t_sets.emplace_back();
+        _set = &t_sets[t_depth++];
+        _set->count = 0;
+    }
+    ~DepthLines() { --t_depth; }
+    DepthLines(const DepthLines&) = delete;
+    DepthLines& operator=(const DepthLines&) = delete;
+
+    LineBuffers& operator*() { return *_set; }
+    LineBuffers* operator->() { return _set; }
+
+private:
+    static thread_local std::deque<LineBuffers> t_sets;
+    static thread_local std::size_t t_depth;
+    LineBuffers* _set;
+};
+thread_local std::deque<LineBuffers> DepthLines::t_sets;
+thread_local std::size_t DepthLines::t_depth = 0;
+
 BoxSize Intrinsic(const Element& element, float baseWidth, float baseHeight, float knownWidth = -1.0f);
 
 // One flowing child as its line first sees it, before growing or shrinking. In a column whose
@@ -161,7 +198,8 @@ BoxSize Intrinsic(const Element& element, float baseWidth, float baseHeight, flo
             const float innerWidth = width >= 0.0f ? room : 0.0f;
             const float innerHeight = height >= 0.0f ? std::max(0.0f, height - inset.Vertical()) : 0.0f;
             const bool row = style.flexDirection == FlexDirection::Row;
-            std::vector<Item> line;
+            DepthLines buffers;
+            std::vector<Item>& line = buffers->Open();
             for (const auto& child : element.Children())
                 if (InFlow(*child))
                     line.push_back(MakeItem(*child, style, innerWidth, innerHeight, width >= 0.0f,
@@ -284,42 +322,6 @@ void PlaceLine(std::vector<Item>& line, const ComputedStyle& style, bool row, fl
     }
 }
 
-// The HUD lays out again on most frames; its line buffers are kept between solves so a frame
-// allocates nothing. A parent's lines stay in use while its children are laid out, so there is
-// one set per nesting depth (a deque, so growing it never moves the sets in use).
-struct LineBuffers {
-    std::vector<std::vector<Item>> lines;
-    std::size_t count = 0;
-
-    std::vector<Item>& Open() {
-        if (count == lines.size()) lines.emplace_back();
-        std::vector<Item>& line = lines[count++];
-        line.clear();
-        return line;
-    }
-};
-
-class DepthLines {
-public:
-    DepthLines() {
-        if (t_depth == t_sets.size()) t_sets.emplace_back();
-        _set = &t_sets[t_depth++];
-        _set->count = 0;
-    }
-    ~DepthLines() { --t_depth; }
-    DepthLines(const DepthLines&) = delete;
-    DepthLines& operator=(const DepthLines&) = delete;
-
-    LineBuffers& operator*() { return *_set; }
-    LineBuffers* operator->() { return _set; }
-
-private:
-    static thread_local std::deque<LineBuffers> t_sets;
-    static thread_local std::size_t t_depth;
-    LineBuffers* _set;
-};
-thread_local std::deque<LineBuffers> DepthLines::t_sets;
-thread_local std::size_t DepthLines::t_depth = 0;
 
 void LayoutFlow(Element& parent, float contentX, float contentY, float contentWidth, float contentHeight) {
     const ComputedStyle& style = parent.Resolved();
