@@ -9,15 +9,17 @@
 #   4. a second start, with coins given through the progress file (the runs' coins do not reach a
 #      shop's prices): the shop buys a head part, the customization menu puts it on; the shop buys,
 #      places and upgrades a decoration;
-#   5. portrait mode and its photo (not built yet);
+#   5. portrait mode: the poses switched both ways (the pose label follows), a photo: exactly one
+#      PNG in the pictures folder's "Cave Paws" album, the one the log names;
 #   6. the settings: Russian texts through the general tab's dropdown, the music volume dragged
 #      down, "left" bound to J in the controls tab and used in a run, the lowest graphics quality;
-#      the credits page (not built yet);
+#      the credits page from the pause page, its tabs, and back;
 #   7. quit through the pause page (home), close the window; the third start finds the coins, the
 #      worn part, the decoration and its level, the language, the volume and the binding.
 # Every move is chosen from what a player sees: the read-only "--path-ahead" report (the cat's block
 # and the lane of each block ahead, path-ahead.txt); every click lands on a control where the game
-# lists it ("--ui-points", ui-points.txt). Every step waits for a log line or a report line, each
+# lists it, and a label is read where the game lists its text ("--ui-points", ui-points.txt). HOME
+# and XDG_CONFIG_HOME point into WORK, so the photos go to WORK/home/Pictures. Every step waits for a log line or a report line, each
 # with a deadline; a screenshot of each step is kept in WORK/shots and must be neither blank nor
 # the same picture as the one before. Saved files are read decrypted (DECRYPT, the salt of CONFIG).
 # CTest runs the cave-paws of its own build folder (the sanitizer build under `make test`).
@@ -39,9 +41,12 @@ fi
 rm -rf "$work" && mkdir -p "$work/shots" "$work/home"
 data=$work/data
 shots=$work/shots
+album="$work/home/Pictures/Cave Paws"
 salt=$(python3 -c 'import json, sys; print(json.load(open(sys.argv[1]))["saveSalt"])' "$config") || exit 1
 # The Continue needs an advert, which needs a network: the stand-in reports one.
 export CAVE_PAWS_ADVERTS=online
+# The gallery grants its permission as a desktop does.
+unset CAVE_PAWS_GALLERY
 game=""
 log=/dev/null
 step="start"
@@ -67,6 +72,16 @@ wait_for() {
   fail "no \"$text\" (#$count) within ${seconds}s"
 }
 lines_of() { grep -cxF -- "$1" "$log"; }
+# Polls the log until a line matches the extended regular expression; prints the first such line.
+wait_for_match() {
+  local pattern=$1 seconds=$2 tries line
+  for ((tries = seconds * 10; tries > 0; tries--)); do
+    line=$(grep -m 1 -E -- "$pattern" "$log") && { echo "$line"; return 0; }
+    kill -0 "$game" 2>/dev/null || fail "the game ended before a line like $pattern"
+    sleep 0.1
+  done
+  fail "no line like $pattern within ${seconds}s"
+}
 # The centre of a listed control, "X Y", once the list shows it.
 point_of() {
   local document=$1 name=$2 line="" tries
@@ -80,6 +95,21 @@ point_of() {
   echo "$line"
 }
 listed() { awk -v d="$1" -v n="$2" '$1 == d && $2 == n { found = 1 } END { exit !found }' "$data/ui-points.txt"; }
+# The text of a listed label: what follows its point.
+text_of() {
+  awk -v d="$1" -v n="$2" '$1 == d && $2 == n { $1 = $2 = $3 = $4 = ""; sub(/^ +/, ""); print; exit }' "$data/ui-points.txt"
+}
+# Waits until a listed label shows the text.
+wait_text() {
+  local document=$1 name=$2 expected=$3 tries text=""
+  for ((tries = 100; tries > 0; tries--)); do
+    text=$(text_of "$document" "$name")
+    [ "$text" = "$expected" ] && return 0
+    kill -0 "$game" 2>/dev/null || fail "the game ended before $name read \"$expected\""
+    sleep 0.1
+  done
+  fail "$name reads \"$text\", not \"$expected\""
+}
 click() {
   local at
   at=$(point_of "$1" "$2") || exit 1
@@ -102,19 +132,29 @@ drag() {
 }
 key() { xdotool key --window "$window" --clearmodifiers "$1" || fail "no key $1"; }
 
-# The picture of the window once the step has been drawn: neither blank nor the last picture.
-# During a run the picture is taken at once (SETTLE 0), as stamina drains while the test looks.
+# The picture of the window once the step has been drawn: neither blank nor the last picture. The
+# window may still be drawing its first frames (or fading in), so the picture is taken again until
+# it holds, within a deadline. During a run the picture is taken at once (SETTLE 0), as stamina
+# drains while the test looks.
 previous=""
 shot() {
-  local file=$shots/$1.png spread differing
+  local file=$shots/$1.png spread differing fault tries
   sleep "${2:-1}"
-  import -window "$window" "$file" || fail "no screenshot $1"
-  spread=$(identify -format '%[fx:standard_deviation]' "$file") || fail "screenshot $1 unreadable"
-  awk -v s="$spread" 'BEGIN { exit !(s > 0.01) }' || fail "screenshot $1 is blank (deviation $spread)"
-  if [ -n "$previous" ]; then
-    differing=$(compare -metric AE "$previous" "$file" null: 2>&1 >/dev/null)
-    [ "${differing%%.*}" -gt 0 ] 2>/dev/null || fail "screenshot $1 shows the same picture as $(basename "$previous")"
-  fi
+  for ((tries = 50; tries > 0; tries--)); do
+    import -window "$window" "$file" || fail "no screenshot $1"
+    spread=$(identify -format '%[fx:standard_deviation]' "$file") || fail "screenshot $1 unreadable"
+    fault=""
+    if ! awk -v s="$spread" 'BEGIN { exit !(s > 0.01) }'; then
+      fault="is blank (deviation $spread)"
+    elif [ -n "$previous" ]; then
+      differing=$(compare -metric AE "$previous" "$file" null: 2>&1 >/dev/null)
+      [ "${differing%%.*}" -gt 0 ] 2>/dev/null || fault="shows the same picture as $(basename "$previous")"
+    fi
+    [ -z "$fault" ] && break
+    kill -0 "$game" 2>/dev/null || fail "the game ended before screenshot $1"
+    sleep 0.2
+  done
+  [ -z "$fault" ] || fail "screenshot $1 $fault"
   previous=$file
 }
 
@@ -167,7 +207,7 @@ move() {
 
 launch() {
   log=$work/$1.log
-  HOME=$work/home "$exe" --ui-points --path-ahead --window 540x960 --data-dir "$data" >"$log" 2>&1 &
+  HOME=$work/home XDG_CONFIG_HOME=$work/home/.config "$exe" --ui-points --path-ahead --window 540x960 --data-dir "$data" >"$log" 2>&1 &
   game=$!
   wait_for '[Info] Scene "Game" loaded' 1 120
   wait_for '[Info] Home page: Cave (Cave)' 1 30
@@ -228,7 +268,10 @@ step="5 portrait"
 portrait_photo
 step="6 settings"
 settings_page
+step="6 credits"
 credits_page
+step="6 a run on the new key"
+run_on_new_key
 step="7 quit and restart"
 quit_and_check
 echo "played $moves moves; screenshots in $shots"

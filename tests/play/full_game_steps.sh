@@ -128,15 +128,41 @@ shop() {
   wait_for '[Info] Home page: Cave (Cave)' 3 30
 }
 
-# TODO: portrait mode is not built yet. Once it is: from the cave, the photo button; switch the
-# poses; take a photo; expect exactly one PNG in "$work/home/Pictures/Cave Paws"; a screenshot;
-# back to the cave.
 portrait_photo() {
-  echo "portrait mode and its photo: not built yet"
+  local line photo photos size
+  click HomeUI cameraButton
+  wait_for '[Info] Home page: Portrait (Portrait)' 1 30
+  wait_for '[Info] PortraitMenu enabled successfully (Portrait)' 1 30
+  wait_text HomeUI animationNameLabel 'Pose - 0'
+  shot 5-portrait
+  # The poses go round both ways; the label names each by its number.
+  local steps=(nextButton 'Pose - 1' nextButton 'Pose - 2' previousButton 'Pose - 1') i
+  for ((i = 0; i < ${#steps[@]}; i += 2)); do
+    click HomeUI "${steps[i]}"
+    wait_text HomeUI animationNameLabel "${steps[i + 1]}"
+    shot "5-$((i / 2 + 1))-pose-${steps[i + 1]##* }"
+  done
+  [ -e "$album" ] && fail "the album holds pictures before the first photo"
+  click HomeUI screenshotButton
+  line=$(wait_for_match '^\[Info\] Media save result: ' 30) || exit 1
+  photo=${line#'[Info] Media save result: True '}
+  photo=${photo%' (ScreenshotManager)'}
+  [ "$line" = "[Info] Media save result: True $photo (ScreenshotManager)" ] || fail "the photo was not saved: $line"
+  [[ "$photo" =~ ^"$album"/Screenshot-[0-9]{8}-[0-9]{6}\.png$ ]] || fail "the photo went to $photo"
+  photos=$(find "$album" -type f | wc -l)
+  [ "$photos" = 1 ] && [ -f "$photo" ] || fail "the album holds $photos files, not the one photo $photo"
+  size=$(identify -format '%m %w %h' "$photo") || fail "the photo is no picture"
+  [ "$size" = "PNG 540 960" ] || fail "the photo is $size, not a PNG of the window's 540x960"
+  # The page comes back once the photo is taken.
+  point_of HomeUI screenshotButton >/dev/null
+  shot 5-photo-taken
+  click HomeUI backButton
+  wait_for '[Info] PortraitMenu disabled (Portrait)' 1 30
+  wait_for '[Info] Home page: Cave (Cave)' 4 30
 }
 
 settings_page() {
-  local volume lefts
+  local volume
   click HomeUI settingsButton
   wait_for '[Info] Overlay page: Pause (Pause)' 1 30
   click OverlayUI settingsButton
@@ -170,9 +196,53 @@ settings_page() {
   shot 6-low-quality
   click OverlayUI backButton
   wait_for '[Info] Overlay page: Pause (Pause)' 2 30
+}
+
+# The listed buttons of the credits rows of the entry, or of all rows when no entry is given. A
+# row's caption starts with the entry's name after the caption's first label ("Name: ...",
+# "Asset: ..."), its spaces as "_" in the list.
+row_buttons() {
+  awk -v e="${1// /_}" '$1 == "OverlayUI" && index($2, "apply-button[") == 1 &&
+      (e == "" || substr($2, index($2, ":_") + 2, length(e)) == e) { n++ }
+    END { print n + 0 }' "$data/ui-points.txt"
+}
+wait_rows() {
+  local entry=$1 expected=$2 tries
+  for ((tries = 100; tries > 0; tries--)); do
+    [ "$(row_buttons "$entry")" = "$expected" ] && return 0
+    sleep 0.1
+  done
+  fail "the credits list $(row_buttons "$entry") rows of \"$entry\", not $expected"
+}
+
+credits_page() {
+  local credits=$here/../../content/resources/Jsons/credits-data.json developer asset
+  developer=$(python3 -c 'import json, sys; print(json.load(open(sys.argv[1]))["developers"][0]["name"])' "$credits") &&
+    asset=$(python3 -c 'import json, sys; print(json.load(open(sys.argv[1]))["assets"][0]["name"])' "$credits") ||
+    fail "the credits file does not read"
+  click OverlayUI creditsButton
+  wait_for '[Info] Overlay page: Credits (Credits)' 1 30
+  # The developers' tab shows first; each tab lists its own rows and no other tab's.
+  wait_rows "$developer" 1
+  wait_rows "$asset" 0
+  shot 6-credits
+  click OverlayUI assetsTab
+  wait_rows "$asset" 1
+  wait_rows "$developer" 0
+  shot 6-credits-assets
+  click OverlayUI acknowledgmentsTab
+  wait_rows "" 0
+  shot 6-credits-thanks
+  click OverlayUI backButton
+  wait_for '[Info] Overlay page: Pause (Pause)' 3 30
+  listed OverlayUI developersTab && fail "the credits' tabs are listed on the pause page"
   click OverlayUI resumeButton
   wait_for '[Info] Overlay page: None (None)' 2 30
-  # A run steered with the new key.
+}
+
+# A run steered with the new key.
+run_on_new_key() {
+  local lefts
   left_key=j
   click HomeUI startButton
   wait_for '[Info] Home page: Game (Game)' 1 30
@@ -184,19 +254,13 @@ settings_page() {
   shot 6-run-on-j 0
 }
 
-# TODO: the credits page is not built yet. Once it is: open it from the pause page's
-# creditsButton, a screenshot, close it, back on the pause page.
-credits_page() {
-  echo "the credits page: not built yet"
-}
-
 quit_and_check() {
   local coins volume
   key Escape
-  wait_for '[Info] Overlay page: Pause (Pause)' 2 30
+  wait_for '[Info] Overlay page: Pause (Pause)' 4 30
   shot 7-pause
   click OverlayUI quitButton
-  wait_for '[Info] Home page: Cave (Cave)' 4 30
+  wait_for '[Info] Home page: Cave (Cave)' 5 30
   shot 7-home
   coins=$(sed -n 's/^\[Info\] Saved PlayerData: \([0-9]*\) coins (GameController)$/\1/p' "$log" | tail -n 1)
   volume=$(settings | member '["MusicVolume"]')

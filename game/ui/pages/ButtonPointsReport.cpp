@@ -51,9 +51,22 @@ std::string ListedName(const engine::ui::Element& element) {
     std::string name =
         element.Classes().empty() ? std::string(element.TypeName()) : element.Classes().front();
     name += "[" + (caption ? *caption : std::string()) + "]";
+    // A caption of several lines (a credits row) stays on the control's one line of the list.
     for (char& c : name)
-        if (c == ' ') c = '_';
+        if (c == ' ' || c == '\n' || c == '\t' || c == '\r') c = '_';
     return name;
+}
+
+// A plain label that has a name (a pose label, a count) is listed with its text after its point,
+// so a test reads what the player reads; line breaks become spaces.
+bool IsNamedLabel(const engine::ui::Element& element) {
+    return element.TypeName() == "Label" && !element.Name().empty();
+}
+
+std::string OneLine(std::string text) {
+    for (char& c : text)
+        if (c == '\n' || c == '\r' || c == '\t') c = ' ';
+    return text;
 }
 
 constexpr float Unbounded = 1.0e9f;
@@ -68,15 +81,19 @@ void Collect(const engine::ui::Element& element, const std::string& document, fl
              engine::ui::Rect view, std::string& out) {
     if (element.Display() == engine::ui::DisplayMode::None || !element.IsVisible()) return;
     const engine::ui::Rect& box = element.LayoutRect();
+    const float x = box.x + box.width * 0.5f;
+    const float y = box.y + box.height * 0.5f;
+    const auto point = [&]() {
+        return document + " " + ListedName(element) + " " + std::to_string(std::lround(x * scale)) + " " +
+               std::to_string(std::lround(y * scale));
+    };
     if (IsControl(element) && element.IsPicking()) {
-        const float x = box.x + box.width * 0.5f;
-        const float y = box.y + box.height * 0.5f;
-        if (Contains(view, x, y))
-            out += document + " " + ListedName(element) + " " + std::to_string(std::lround(x * scale)) + " " +
-                   std::to_string(std::lround(y * scale)) + "\n";
+        if (Contains(view, x, y)) out += point() + "\n";
         // A control's own parts (a slider's track, a dropdown's label) are not listed apart.
         return;
     }
+    if (IsNamedLabel(element) && Contains(view, x, y))
+        out += point() + " " + OneLine(static_cast<const engine::ui::Label&>(element).Text()) + "\n";
     if (element.TypeName() == "ScrollView") {
         const float left = std::max(view.x, box.x);
         const float top = std::max(view.y, box.y);

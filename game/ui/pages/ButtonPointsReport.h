@@ -5,8 +5,10 @@
 // choices, sliders, toggles), one line per control, "DOCUMENT NAME X Y" (the document's object, the
 // control's name, its centre in window pixels from the top-left corner). A control that code builds
 // without a name is listed as "CLASS[CAPTION]": its first style class and the caption of the card
-// or row it sits in (else its own text), spaces as "_", e.g. "apply-button[Bed]". The file is
-// rewritten, whole, in the late frame whenever a line changes.
+// or row it sits in (else its own text), spaces and line breaks as "_", e.g. "apply-button[Bed]".
+// A plain label with a name is listed too, with its text after the point, "DOCUMENT NAME X Y TEXT"
+// (line breaks as spaces), so a test reads what the player reads. The file is rewritten, whole,
+// in the late frame whenever a line changes.
 // A scene component; main thread only. It changes nothing the game shows or does.
 
 #include "engine/core/Component.h"
@@ -20,7 +22,8 @@ class ButtonPointsReport : public engine::Component {
 public:
     // Starts keeping the file.
     void Begin();
-    // What the file holds now: the controls of the enabled documents, in document order.
+    // What the file holds now: the controls and named labels of the enabled documents, in document
+    // order.
     static std::string Describe();
 
     void LateFrameStep() override;
