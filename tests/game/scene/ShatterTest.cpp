@@ -1,27 +1,22 @@
-#include "engine/assets/Assets.h"
-#include "engine/assets/ContentAssets.h"
 #include "engine/core/SceneObject.h"
 #include "engine/math/Random.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/ConvexMeshCollider.h"
-#include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshHolder.h"
 #include "engine/render/ModelRenderer.h"
 #include "engine/render/Primitives.h"
-#include "engine/serialize/SceneLoader.h"
 #include "engine/testing/TestWorld.h"
 #include "game/scene/shatter/MeshCutter.h"
 #include "game/scene/shatter/MeshDestroyComponent.h"
-#include "tests/game/GameSceneManagers.h"
+#include "tests/game/GameSceneFixture.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -189,26 +184,9 @@ TEST_F(ShatterTest, AnEmptyFragmentMakesNoObjectAndAnObjectWithoutAMeshStays) {
 // breakable rocks must crumble where the player sees them, onto ground that holds the pieces.
 class LevelShatterTest : public ::testing::Test {
 protected:
-    LevelShatterTest() : _previous(engine::Assets::ContentRoot()) {
-        engine::Assets::SetContentRoot(_root);
-        _loader.emplace(world.GetWorld(), engine::serialize::ContentFiles(_root));
-        engine::InstallContentAssets(*_loader);
-        EXPECT_TRUE(_loader->ReadSceneList());
-        _managers.emplace(world.GetWorld(), *_loader);
-        EXPECT_TRUE(_loader->LoadScene("Game")) << _loader->LastError();
-        world.StepFrames(4);
-    }
-    ~LevelShatterTest() override {
-        world->Shutdown();
-        engine::UninstallContentAssets();
-        engine::Assets::SetContentRoot(_previous);
-    }
-    engine::testing::TestWorld world{0.02};
-    engine::physics::PhysicsSystem physics{world.GetWorld()};
-    std::filesystem::path _previous;
-    std::filesystem::path _root = std::filesystem::path(CAVE_PAWS_SOURCE_DIR) / "content";
-    std::optional<engine::serialize::SceneLoader> _loader;
-    std::optional<GameTests::GameSceneManagers> _managers;
+    LevelShatterTest() { EXPECT_TRUE(game.Load(4)); }
+    GameTests::GameSceneFixture game{{.frameSeconds = 0.02, .physics = true}};
+    engine::testing::TestWorld& world = game.world;
 };
 
 // Every piece of the named rock rests on the ground made for it: above its top, near it, still.

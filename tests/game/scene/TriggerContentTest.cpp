@@ -1,15 +1,11 @@
-#include "engine/assets/Assets.h"
-#include "engine/assets/ContentAssets.h"
 #include "engine/core/SceneObject.h"
-#include "engine/physics/PhysicsSystem.h"
-#include "engine/serialize/SceneLoader.h"
 #include "engine/testing/TestWorld.h"
 #include "game/foundation/media/AudioZoneComponent.h"
 #include "game/foundation/media/LocalizationManager.h"
 #include "game/scene/audio/CameraController.h"
 #include "game/scene/triggers/SubtitleTrigger.h"
 #include "game/scene/triggers/VoiceSubController.h"
-#include "tests/game/GameSceneManagers.h"
+#include "tests/game/GameSceneFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -26,24 +22,9 @@ using Managers::LocalizationManager;
 // The committed "Game" scene, loaded as the game loads it, with its texts read from the files.
 class TriggerContentTest : public ::testing::Test {
 protected:
-    TriggerContentTest() : _previous(engine::Assets::ContentRoot()) {
-        engine::Assets::SetContentRoot(_root);
-        _loader.emplace(world.GetWorld(), engine::serialize::ContentFiles(_root));
-        engine::InstallContentAssets(*_loader);
-        EXPECT_TRUE(_loader->ReadSceneList());
-        _managers.emplace(world.GetWorld(), *_loader);
-        EXPECT_TRUE(_loader->LoadScene("Game")) << _loader->LastError();
-        // The scene's own loads (the cat's sounds, the decal pictures) finish within a few frames;
-        // a world shut down with them pending would leak their tasks.
-        world.StepFrames(4);
-    }
-    ~TriggerContentTest() override {
-        world->Shutdown();
-        engine::UninstallContentAssets();
-        engine::Assets::SetContentRoot(_previous);
-    }
+    TriggerContentTest() { EXPECT_TRUE(game.Load(4)); }
     LocalizationManager::TextTable Texts(const std::string& language) const {
-        std::ifstream file(_root / "assets/Text/Localization" / (language + ".csv"));
+        std::ifstream file(game.Root() / "assets/Text/Localization" / (language + ".csv"));
         std::stringstream text;
         text << file.rdbuf();
         return LocalizationManager::Parse(text.str());
@@ -54,15 +35,9 @@ protected:
         return nullptr;
     }
 
-    engine::testing::TestWorld world{0.02};
     // The zones reach the music camera through its collider's contacts.
-    engine::physics::PhysicsSystem physics{world.GetWorld()};
-
-private:
-    std::filesystem::path _previous;
-    std::filesystem::path _root = std::filesystem::path(CAVE_PAWS_SOURCE_DIR) / "content";
-    std::optional<engine::serialize::SceneLoader> _loader;
-    std::optional<GameTests::GameSceneManagers> _managers;
+    GameTests::GameSceneFixture game{{.frameSeconds = 0.02, .physics = true}};
+    engine::testing::TestWorld& world = game.world;
 };
 
 TEST_F(TriggerContentTest, EveryPhraseAndSubtitleOfTheLevelHasItsTextInBothLanguages) {

@@ -1,19 +1,16 @@
 #include "engine/assets/Assets.h"
-#include "engine/assets/ContentAssets.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshHolder.h"
 #include "engine/render/ModelAsset.h"
-#include "engine/serialize/SceneLoader.h"
 #include "engine/testing/TestWorld.h"
 #include "game/gameplay/home/customization/CustomizationController.h"
 #include "game/gameplay/home/decorations/DecorationController.h"
-#include "tests/game/GameSceneManagers.h"
+#include "tests/game/GameSceneFixture.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
-#include <optional>
 #include <set>
 #include <string>
 
@@ -29,29 +26,13 @@ using Objects::Customizations::PartTypeName;
 // The committed "Game" scene, loaded as the game loads it, for as long as it lives.
 class CommittedGame {
 public:
-    CommittedGame() {
-        engine::Assets::SetContentRoot(_root);
-        engine::InstallContentAssets(_loader);
-        EXPECT_TRUE(_loader.ReadSceneList());
-        _managers.emplace(world.GetWorld(), _loader);
-        EXPECT_TRUE(_loader.LoadScene("Game")) << _loader.LastError();
-        // The cat's sound loads finish in the first frames, as in the game; a world shut down with
-        // them pending leaks their tasks.
-        world.StepFrames(4);
-    }
-    ~CommittedGame() {
-        world->Shutdown();
-        engine::UninstallContentAssets();
-        engine::Assets::SetContentRoot(_previous);
-    }
-
-    engine::testing::TestWorld world;
+    CommittedGame() { EXPECT_TRUE(_game.Load(4)); }
 
 private:
-    std::filesystem::path _previous = engine::Assets::ContentRoot();
-    std::filesystem::path _root = std::filesystem::path(CAVE_PAWS_SOURCE_DIR) / "content";
-    engine::serialize::SceneLoader _loader{world.GetWorld(), engine::serialize::ContentFiles(_root)};
-    std::optional<GameTests::GameSceneManagers> _managers;
+    GameTests::GameSceneFixture _game;
+
+public:
+    engine::testing::TestWorld& world = _game.world;
 };
 
 // The names of the models the art has for a kind of part.

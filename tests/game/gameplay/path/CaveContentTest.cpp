@@ -1,14 +1,11 @@
 // The committed cave path content, loaded as the game loads it: the Game scene's path group, the
 // biome, block and preset data assets, their materials and the block meshes of the models.
 
-#include "engine/assets/Assets.h"
-#include "engine/assets/ContentAssets.h"
-#include "engine/serialize/SceneLoader.h"
 #include "engine/testing/TestWorld.h"
 #include "game/gameplay/path/PathController.h"
 #include "game/gameplay/path/PathSystem.h"
 #include "game/gameplay/path/effects/ParticleEffectController.h"
-#include "tests/game/GameSceneManagers.h"
+#include "tests/game/GameSceneFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -27,17 +24,8 @@ using Objects::Cave::SO::RecordOf;
 
 class CaveContentTest : public ::testing::Test {
 protected:
-    CaveContentTest() { engine::Assets::SetContentRoot(root); }
-    ~CaveContentTest() override {
-        world->Shutdown();
-        engine::UninstallContentAssets();
-        engine::Assets::SetContentRoot(previous);
-    }
-
-    std::filesystem::path previous = engine::Assets::ContentRoot();
-    std::filesystem::path root = std::filesystem::path(CAVE_PAWS_SOURCE_DIR) / "content";
-    engine::testing::TestWorld world;
-    engine::serialize::SceneLoader loader{world.GetWorld(), engine::serialize::ContentFiles(root)};
+    GameTests::GameSceneFixture game;
+    engine::testing::TestWorld& world = game.world;
 };
 
 // The mesh name after '#' in a model mesh address.
@@ -50,10 +38,7 @@ const Objects::Cave::SO::PathObject* AsObject(const Objects::Cave::SO::PathObjec
 }
 
 TEST_F(CaveContentTest, TheGameScenesPathStartsFromBothBiomesWithEveryMeshAndPresetFound) {
-    engine::InstallContentAssets(loader);
-    ASSERT_TRUE(loader.ReadSceneList());
-    const GameTests::GameSceneManagers managers(world.GetWorld(), loader);
-    ASSERT_TRUE(loader.LoadScene("Game")) << loader.LastError();
+    ASSERT_TRUE(game.Load(0));
     auto* system = world->FindFirst<PathSystem>();
     ASSERT_NE(system, nullptr);
     world.StepFrames(16);
