@@ -10,11 +10,17 @@
 //   at the default level.
 // - WindowRun/ColdStart: ms from an empty process state to the end of the first drawn frame of
 //   the cave (the window and GL context included; headless, see RunFrame/ColdStart).
+// - WindowRun/Passes/N: the same run with every pass of the GL device closed by a wait for the
+//   driver; "<pass>_ms" is the mean wall time of that pass per frame ("other_ms" the rest of the
+//   frame: game, UI layout, swap). The waits cost the frame its overlap, so "fps" here is lower
+//   than WindowRun/Quality's; read it for where the frame goes, not for how fast it is.
+// - "cpu_ms": CPU time of the whole process per frame, every rasterizer thread included.
 // - "peak_rss_mib": the process's peak resident memory so far (the run's peak, window and GL
 //   included).
 
 #include "bench/HeadlessGame.h"
 
+#include "engine/backend/sdl/GlDevice.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/backend/sdl/SdlScreen.h"
 #include "engine/render/RenderSettings.h"
@@ -25,7 +31,9 @@
 #include "game/gameplay/run/GameController.h"
 
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <string>
@@ -36,6 +44,17 @@ constexpr int Width = 540;
 constexpr int Height = 960;
 constexpr int MaxIntroFrames = 3000;
 constexpr int WarmupFrames = 60;
+
+// CPU time of every thread of the process (the software rasterizer's included), in ms: on a
+// loaded machine it moves far less than wall time, so it is the figure to compare changes by.
+double ProcessCpuMs() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    auto ms = [](const timeval& t) {
+        return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3;
+    };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
 
 double PeakResidentMiB() {
     std::ifstream status("/proc/self/status");
@@ -61,7 +80,8 @@ struct WindowedGame {
     std::unique_ptr<Game::GameStartup> game;
 
     bool Open(std::string& error) {
-        data = std::filesystem::temp_directory_path() / ("cave-paws-window-bench-" + std::to_string(::getpid()));
+        data =
+            std::filesystem::temp_directory_path() / ("cave-paws-window-bench-" + std::to_string(::getpid()));
         std::filesystem::create_directories(data);
         engine::platform::Application::SetDataFolderOverride(data);
         engine::Assets::SetContentRoot(content);
@@ -101,7 +121,8 @@ struct WindowedGame {
     }
 };
 
-void WindowRun(benchmark::State& state) {
+// Opens the game, starts a run on auto-play at the benchmark's quality level, and warms it up.
+void WindowRun(benchmark::State& state, bool timePasses) {
     WindowedGame run;
     std::string error;
     if (!run.Open(error)) {
@@ -125,9 +146,33 @@ void WindowRun(benchmark::State& state) {
     Managers::Events::PlayerEvents::RaiseAutoMove(true);
     for (int i = 0; i < WarmupFrames; ++i)
         run.world->Step();
+    engine::gl::GlDevice& device = run.window->Device();
+    device.TimePasses(timePasses);
+    const auto start = std::chrono::steady_clock::now();
+    const double cpuStart = ProcessCpuMs();
     for (auto _ : state)
         run.world->Step();
-    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["cpu_ms"] =
+        (ProcessCpuMs() - cpuStart) /
+        static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
+    if (timePasses) {
+        const engine::gl::GlPassTimes& times = device.PassTimes();
+        const double frames = static_cast<double>(std::max<std::uint64_t>(1, times.frames));
+        double passes = 0.0;
+        for (std::size_t i = 0; i < engine::gl::GlPassTimes::Count; ++i) {
+            const double ms = static_cast<double>(times.nanoseconds[i]) / 1e6 / frames;
+            passes += ms;
+            state.counters[std::string(engine::gl::GlPassTimes::Name(static_cast<engine::gl::GlPass>(i))) +
+                           "_ms"] = ms;
+        }
+        const double total =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() /
+            frames;
+        state.counters["other_ms"] = total - passes;
+        device.TimePasses(false);
+    }
+    state.counters["fps"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["peak_rss_mib"] = PeakResidentMiB();
     state.counters["alive"] = cat->IsRunActive() ? 1 : 0;
 }
@@ -144,13 +189,24 @@ void WindowColdStart(benchmark::State& state) {
             return;
         }
         run.world->Step();
-        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
 }
 
-BENCHMARK(WindowColdStart)->Name("WindowRun/ColdStart")->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(WindowRun)
+BENCHMARK(WindowColdStart)
+    ->Name("WindowRun/ColdStart")
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WindowRun, Quality, false)
     ->Name("WindowRun/Quality")
+    ->DenseRange(0, 3)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(3.0)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(WindowRun, Passes, true)
+    ->Name("WindowRun/Passes")
     ->DenseRange(0, 3)
     ->Unit(benchmark::kMillisecond)
     ->MinTime(3.0)

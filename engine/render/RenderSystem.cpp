@@ -22,6 +22,11 @@ namespace engine::render {
 
 namespace {
 
+float DistanceSquared(const DrawItem& item, const glm::vec3& eye) {
+    const glm::vec3 d = glm::vec3(item.model[3]) - eye;
+    return glm::dot(d, d);
+}
+
 // Appends one item per submesh that has a material and triangles.
 void AddRendererItems(ModelRenderer& renderer, RenderFrame& frame) {
     const Mesh* mesh = renderer.DrawnMesh();
@@ -64,6 +69,17 @@ void ApplyVolume(const PostProcessVolume& volume, PostData& post) {
 void RenderSystem::AddItems(const Camera* camera, RenderFrame& frame) {
     RenderLists& lists = RenderLists::Running();
     lists.renderers.ForEach([&](ModelRenderer& renderer) { AddRendererItems(renderer, frame); });
+    // Models front to back, so the depth test turns away hidden surfaces (and the outline hulls
+    // behind them) before they are shaded: a software rasterizer pays for every shaded pixel.
+    // Particles and decals stay after them, in their own order, as they may lie on a surface. A
+    // model's submeshes share its distance and keep their order; std::sort needs no scratch buffer.
+    const glm::vec3 eye(frame.camera.position.x, frame.camera.position.y, frame.camera.position.z);
+    std::sort(frame.opaque.begin(), frame.opaque.end(), [&](const DrawItem& a, const DrawItem& b) {
+        const float da = DistanceSquared(a, eye), db = DistanceSquared(b, eye);
+        if (da != db) return da < db;
+        if (a.mesh != b.mesh) return std::less<const Mesh*>()(a.mesh, b.mesh);
+        return a.submesh < b.submesh;
+    });
     // Particles face the drawing camera, so their quads are built only once it is known.
     const Vector3 right = camera ? camera->GetTransform().Right() : Vector3::Right;
     const Vector3 up = camera ? camera->GetTransform().Up() : Vector3::Up;
@@ -205,8 +221,7 @@ const RenderFrame& RenderSystem::Build(World& world, bool drawLists) {
     // Back to front from the camera, so blending sees what lies behind first.
     const glm::vec3 eye(frame.camera.position.x, frame.camera.position.y, frame.camera.position.z);
     std::sort(frame.transparent.begin(), frame.transparent.end(), [&](const DrawItem& a, const DrawItem& b) {
-        const glm::vec3 da = glm::vec3(a.model[3]) - eye, db = glm::vec3(b.model[3]) - eye;
-        return glm::dot(da, da) > glm::dot(db, db);
+        return DistanceSquared(a, eye) > DistanceSquared(b, eye);
     });
     PaintOverlay(frame);
     return frame;

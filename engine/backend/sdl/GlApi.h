@@ -57,6 +57,7 @@ namespace engine::gl {
     X(void, FramebufferTexture2D,                                                                            \
       (GLenum target, GLenum attachment, GLenum textarget, GLuint texture, GLint level),                     \
       (target, attachment, textarget, texture, level))                                                       \
+    X(void, Finish, (void), ())                                                                              \
     X(void, FrontFace, (GLenum mode), (mode))                                                                \
     X(void, GenBuffers, (GLsizei n, GLuint * buffers), (n, buffers))                                         \
     X(void, GenerateMipmap, (GLenum target), (target))                                                       \

@@ -87,12 +87,63 @@ GlitchValues GlitchOf(const render::Material& material) {
             material.GetFloat(Ids().pixelation)};
 }
 
+// Depth of field at no strength blurs nothing: neither the depth copy nor the taps are needed.
+bool Blurs(const render::PostData& post) {
+    return post.depthOfField && post.blurStrength > 0.0f;
+}
+
+// Colours above 1 only matter when the exposure darkens the picture: under a gain of 1 or more
+// they end white either way (only a blurred highlight spreads a little less light), so the scene
+// can be drawn in 8 bits: half the memory traffic of half floats, and a software rasterizer's
+// fast path.
+bool NeedsHighRange(const render::PostData& post) {
+    return post.postExposure < 0.0f;
+}
+
 int ScaledSize(int size, float scale) {
     if (!(scale > 0.0f) || !std::isfinite(scale)) scale = 1.0f;
     return std::max(1, static_cast<int>(std::lround(static_cast<float>(size) * scale)));
 }
 
 } // namespace
+
+const char* GlPassTimes::Name(GlPass pass) {
+    switch (pass) {
+    case GlPass::Scene:
+        return "scene";
+    case GlPass::Outline:
+        return "outline";
+    case GlPass::Transparent:
+        return "transparent";
+    case GlPass::Resolve:
+        return "resolve";
+    case GlPass::Composite:
+        return "composite";
+    case GlPass::Glitch:
+        return "glitch";
+    case GlPass::Overlay:
+        return "overlay";
+    case GlPass::Present:
+        return "present";
+    case GlPass::Count:
+        break;
+    }
+    return "?";
+}
+
+void GlDevice::TimePasses(bool on) {
+    _timingPasses = on;
+    _passTimes = GlPassTimes{};
+}
+
+void GlDevice::EndPass(GlPass pass) {
+    if (!_timingPasses) return;
+    _gl.Finish();
+    const auto now = std::chrono::steady_clock::now();
+    _passTimes.nanoseconds[static_cast<std::size_t>(pass)] += static_cast<std::uint64_t>(
+        std::chrono::duration_cast<std::chrono::nanoseconds>(now - _passStart).count());
+    _passStart = now;
+}
 
 int GlDevice::ClampSamples(int requested, int offered) {
     int samples = requested >= 8 ? 8 : requested >= 4 ? 4 : requested >= 2 ? 2 : 1;
@@ -149,18 +200,25 @@ void GlDevice::Render(const render::RenderFrame& frame) {
     }
     std::string error;
     if (!_targets.Ensure(ScaledSize(width, frame.renderScale * frame.bufferWidthScale),
-                         ScaledSize(height, frame.renderScale * frame.bufferHeightScale), samples, width,
-                         height, error)) {
+                         ScaledSize(height, frame.renderScale * frame.bufferHeightScale), samples,
+                         NeedsHighRange(frame.post), width, height, error)) {
         if (!_loggedTargetFailure) Log::Error("Cannot make the off-screen target: " + error);
         _loggedTargetFailure = true;
         return;
     }
 
     _boundProgram = _boundArray = _boundTexture = 0;
+    if (_timingPasses) {
+        // What the last frame left queued (its swap included) is not this frame's.
+        _gl.Finish();
+        _passStart = std::chrono::steady_clock::now();
+        ++_passTimes.frames;
+    }
     _gl.ActiveTexture(GL_TEXTURE0);
     if (frame.hasCamera) {
         DrawScene(frame);
-        _targets.Resolve(frame.post.depthOfField);
+        _targets.Resolve(Blurs(frame.post));
+        EndPass(GlPass::Resolve);
         PostProcess(frame);
     } else {
         // Nothing looks through a camera: the window shows black.
@@ -171,7 +229,9 @@ void GlDevice::Render(const render::RenderFrame& frame) {
     }
     // Into the finished picture, so the window and the read-back both show the UI.
     DrawOverlay(frame.overlay, width, height);
+    EndPass(GlPass::Overlay);
     PresentToWindow(width, height);
+    EndPass(GlPass::Present);
 
     if (_frame % EvictEveryFrames == 0 && _frame > EvictAfterFrames) {
         _meshes.Evict(_frame - EvictAfterFrames);
@@ -230,6 +290,7 @@ void GlDevice::DrawScene(const render::RenderFrame& frame) {
     };
 
     drawList(frame.opaque, false);
+    EndPass(GlPass::Scene);
     // Outlines are the back faces of a grown hull, drawn after the surfaces so the depth test
     // leaves only the rim around each one.
     setBlending(Blending::None);
@@ -238,8 +299,10 @@ void GlDevice::DrawScene(const render::RenderFrame& frame) {
         if (item.outlined || ShadingOf(item.material) == Shading::Outline)
             DrawItem(item, _programs.outline, viewProjection, frame);
     _gl.CullFace(GL_BACK);
+    EndPass(GlPass::Outline);
     drawList(frame.transparent, true);
     setBlending(Blending::None);
+    EndPass(GlPass::Transparent);
 }
 
 void GlDevice::UseSceneProgram(const SceneProgram& program, const glm::mat4& viewProjection,
@@ -353,12 +416,13 @@ void GlDevice::PostProcess(const render::RenderFrame& frame) {
     _gl.ActiveTexture(GL_TEXTURE0);
     _gl.BindTexture(GL_TEXTURE_2D, _targets.Resolved().color);
     _gl.Uniform1f(c.exposure, std::exp2(frame.post.postExposure));
-    _gl.Uniform1i(c.depthOfField, frame.post.depthOfField ? 1 : 0);
+    _gl.Uniform1i(c.depthOfField, Blurs(frame.post) ? 1 : 0);
     _gl.Uniform4f(c.focus, frame.post.focusDistance, frame.post.blurStrength, frame.camera.nearPlane,
                   frame.camera.farPlane);
     _gl.Uniform2f(c.texel, 1.0f / static_cast<float>(_targets.SceneWidth()),
                   1.0f / static_cast<float>(_targets.SceneHeight()));
     _gl.DrawArrays(GL_TRIANGLES, 0, 3);
+    EndPass(GlPass::Composite);
 
     const GlitchProgram& g = _programs.glitch;
     for (int pass = 0; pass < passes; ++pass) {
@@ -375,6 +439,7 @@ void GlDevice::PostProcess(const render::RenderFrame& frame) {
         _gl.Uniform1f(g.time, static_cast<float>(_frame % 100000) / 60.0f);
         _gl.DrawArrays(GL_TRIANGLES, 0, 3);
     }
+    EndPass(GlPass::Glitch);
     _boundProgram = 0;
     _boundTexture = 0;
 }

@@ -9,10 +9,26 @@
 #include "engine/backend/sdl/GlTargets.h"
 #include "engine/render/RenderFrame.h"
 
+#include <array>
+#include <chrono>
+#include <cstdint>
 #include <memory>
 #include <string>
 
 namespace engine::gl {
+
+// The stretches of a frame that can be timed one by one.
+enum class GlPass { Scene, Outline, Transparent, Resolve, Composite, Glitch, Overlay, Present, Count };
+
+// Wall time spent in each stretch, summed over the frames since the last reset. Each stretch is
+// closed by waiting for the driver to finish, so the figures hold the GPU's (or the software
+// rasterizer's) work, not only the time to queue it — and the waits slow the frame down.
+struct GlPassTimes {
+    static constexpr std::size_t Count = static_cast<std::size_t>(GlPass::Count);
+    std::array<std::uint64_t, Count> nanoseconds{};
+    std::uint64_t frames = 0;
+    static const char* Name(GlPass pass);
+};
 
 class GlDevice final : public render::RenderDevice {
 public:
@@ -38,6 +54,10 @@ public:
     // Meshes held on the GPU.
     std::size_t CachedMeshes() const { return _meshes.Size(); }
 
+    // Times every pass of the coming frames (off by default: the waits cost a frame its overlap).
+    void TimePasses(bool on);
+    const GlPassTimes& PassTimes() const { return _passTimes; }
+
     // The samples a request turns into: 1, 2, 4 or 8, at most what the device offers.
     static int ClampSamples(int requested, int offered);
 
@@ -53,6 +73,7 @@ private:
     int GlitchPasses(const render::RenderFrame& frame, const render::Material* materials[2]) const;
     void DrawOverlay(const render::OverlayBatch& overlay, int width, int height);
     void PresentToWindow(int width, int height);
+    void EndPass(GlPass pass);
 
     const GlApi& _gl;
     Programs _programs;
@@ -77,6 +98,10 @@ private:
     GLuint _boundArray = 0;
     GLuint _boundTexture = 0;
     std::uint64_t _programFrame[3] = {0, 0, 0};
+
+    bool _timingPasses = false;
+    GlPassTimes _passTimes;
+    std::chrono::steady_clock::time_point _passStart;
 };
 
 } // namespace engine::gl

@@ -4,9 +4,6 @@ namespace engine::gl {
 
 namespace {
 
-// Half floats keep colours above 1 until post-exposure has scaled them.
-constexpr GLint SceneColorFormat = GL_RGBA16F;
-
 bool Complete(const GlApi& gl, const char* what, std::string& error) {
     GLenum status = gl.CheckFramebufferStatus(GL_FRAMEBUFFER);
     if (status == GL_FRAMEBUFFER_COMPLETE) return true;
@@ -44,12 +41,14 @@ bool GlTargets::MakeColorTarget(ColorTarget& target, GLint internalFormat, int w
     return Complete(_gl, depth ? "scene" : "post-processing", error);
 }
 
-bool GlTargets::Ensure(int sceneWidth, int sceneHeight, int samples, int finalWidth, int finalHeight,
-                       std::string& error) {
+bool GlTargets::Ensure(int sceneWidth, int sceneHeight, int samples, bool highRange, int finalWidth,
+                       int finalHeight, std::string& error) {
     if (sceneWidth == _sceneWidth && sceneHeight == _sceneHeight && samples == _samples &&
-        finalWidth == _finalWidth && finalHeight == _finalHeight)
+        highRange == _highRange && finalWidth == _finalWidth && finalHeight == _finalHeight)
         return true;
     Release();
+    _highRange = highRange;
+    const GLint sceneFormat = highRange ? GL_RGBA16F : GL_RGBA8;
     _sceneWidth = sceneWidth;
     _sceneHeight = sceneHeight;
     _samples = samples;
@@ -60,8 +59,7 @@ bool GlTargets::Ensure(int sceneWidth, int sceneHeight, int samples, int finalWi
     if (samples > 1) {
         _gl.GenRenderbuffers(1, &_multisampledColor);
         _gl.BindRenderbuffer(GL_RENDERBUFFER, _multisampledColor);
-        _gl.RenderbufferStorageMultisample(GL_RENDERBUFFER, samples, SceneColorFormat, sceneWidth,
-                                           sceneHeight);
+        _gl.RenderbufferStorageMultisample(GL_RENDERBUFFER, samples, sceneFormat, sceneWidth, sceneHeight);
         _gl.GenRenderbuffers(1, &_multisampledDepth);
         _gl.BindRenderbuffer(GL_RENDERBUFFER, _multisampledDepth);
         _gl.RenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH_COMPONENT24, sceneWidth,
@@ -73,7 +71,7 @@ bool GlTargets::Ensure(int sceneWidth, int sceneHeight, int samples, int finalWi
         _gl.FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, _multisampledDepth);
         ok = Complete(_gl, "multisampled", error);
     }
-    ok = ok && MakeColorTarget(_resolved, SceneColorFormat, sceneWidth, sceneHeight, true, error);
+    ok = ok && MakeColorTarget(_resolved, sceneFormat, sceneWidth, sceneHeight, true, error);
     ok = ok && MakeColorTarget(_post[0], GL_RGBA8, sceneWidth, sceneHeight, false, error);
     ok = ok && MakeColorTarget(_post[1], GL_RGBA8, sceneWidth, sceneHeight, false, error);
     ok = ok && MakeColorTarget(_final, GL_RGBA8, finalWidth, finalHeight, false, error);
@@ -114,6 +112,7 @@ void GlTargets::Release() {
     ReleaseTarget(_post[1]);
     ReleaseTarget(_final);
     _sceneWidth = _sceneHeight = _samples = _finalWidth = _finalHeight = 0;
+    _highRange = false;
 }
 
 } // namespace engine::gl

@@ -22,9 +22,10 @@ public:
     GlTargets(const GlTargets&) = delete;
     GlTargets& operator=(const GlTargets&) = delete;
 
-    // Makes the buffers match these sizes and sample count (re-created only when they change);
-    // false with a reason when the framebuffers are incomplete.
-    bool Ensure(int sceneWidth, int sceneHeight, int samples, int finalWidth, int finalHeight,
+    // Makes the buffers match these sizes, sample count and scene range (re-created only when
+    // they change); false with a reason when the framebuffers are incomplete. `highRange` keeps
+    // scene colours above 1 (half floats); without it the scene is drawn in 8 bits.
+    bool Ensure(int sceneWidth, int sceneHeight, int samples, bool highRange, int finalWidth, int finalHeight,
                 std::string& error);
     // Deletes every buffer.
     void Release();
@@ -56,6 +57,7 @@ private:
     int _sceneWidth = 0;
     int _sceneHeight = 0;
     int _samples = 0;
+    bool _highRange = false;
     int _finalWidth = 0;
     int _finalHeight = 0;
     GLuint _multisampled = 0;
