@@ -15,15 +15,6 @@ using engine::ui::Toggle;
 using engine::ui::ValueChange;
 using Managers::AudioChannelType;
 
-namespace {
-
-Managers::SettingsManager& Require(Managers::SettingsManager* settings) {
-    if (!settings) throw std::runtime_error("SettingsManager is null");
-    return *settings;
-}
-
-} // namespace
-
 void AudioTabController::SetLinks() {
     _masterVolumeLabel = RequireElement<Label>(*Root, "masterVolumeLabel");
     _musicVolumeLabel = RequireElement<Label>(*Root, "musicVolumeLabel");
@@ -38,7 +29,7 @@ void AudioTabController::SetLinks() {
 }
 
 void AudioTabController::GetValues() {
-    auto& settings = Require(SettingsManager);
+    auto& settings = Require(SettingsManager, "SettingsManager");
     _masterVolumeSlider->SetValueWithoutNotify(settings.GetVolume(AudioChannelType::Master));
     _musicVolumeSlider->SetValueWithoutNotify(settings.GetVolume(AudioChannelType::Music));
     _effectVolumeSlider->SetValueWithoutNotify(settings.GetVolume(AudioChannelType::Effect));
@@ -48,17 +39,17 @@ void AudioTabController::GetValues() {
 void AudioTabController::AddActions() {
     BaseTabController::AddActions();
     _handlers.OnValue(_masterVolumeSlider, [this](const ValueChange<int>& change) {
-        Require(SettingsManager).SetMasterVolume(change.value);
+        Require(SettingsManager, "SettingsManager").SetMasterVolume(change.value);
     });
     _handlers.OnValue(_musicVolumeSlider, [this](const ValueChange<int>& change) {
-        Require(SettingsManager).SetMusicVolume(change.value);
+        Require(SettingsManager, "SettingsManager").SetMusicVolume(change.value);
     });
     _handlers.OnValue(_effectVolumeSlider, [this](const ValueChange<int>& change) {
-        Require(SettingsManager).SetEffectsVolume(change.value);
+        Require(SettingsManager, "SettingsManager").SetEffectsVolume(change.value);
     });
     // On means the music is off, as the label says.
     _handlers.OnValue(_musicToggle, [this](const ValueChange<bool>& change) {
-        Require(SettingsManager).SetMusicToggle(change.value);
+        Require(SettingsManager, "SettingsManager").SetMusicToggle(change.value);
     });
 }
 

@@ -6,10 +6,18 @@
 
 #include <functional>
 #include <memory>
+#include <stdexcept>
+#include <string>
 #include <utility>
 #include <vector>
 
 namespace UI::Global::Controllers::SettingsControllers {
+
+// The manager a tab works on; a missing one throws "<what> is null", which the tab's boundary logs.
+template <class Manager> Manager& Require(Manager* manager, const char* what) {
+    if (!manager) throw std::runtime_error(std::string(what) + " is null");
+    return *manager;
+}
 
 class ControlHandlers {
 public:

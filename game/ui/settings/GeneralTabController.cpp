@@ -16,20 +16,6 @@ using engine::ui::Slider;
 using engine::ui::Toggle;
 using engine::ui::ValueChange;
 
-namespace {
-
-Managers::SettingsManager& Require(Managers::SettingsManager* settings) {
-    if (!settings) throw std::runtime_error("SettingsManager is null");
-    return *settings;
-}
-
-Managers::LocalizationManager& Require(Managers::LocalizationManager* texts) {
-    if (!texts) throw std::runtime_error("LocalizationManager is null");
-    return *texts;
-}
-
-} // namespace
-
 void GeneralTabController::SetLinks() {
     _languageTextLabel = RequireElement<Label>(*Root, "languageTextLabel");
     _languageVoiceLabel = RequireElement<Label>(*Root, "languageVoiceLabel");
@@ -48,8 +34,8 @@ void GeneralTabController::SetLinks() {
 }
 
 void GeneralTabController::GetValues() {
-    auto& texts = Require(LocalizationManager);
-    auto& settings = Require(SettingsManager);
+    auto& texts = Require(LocalizationManager, "LocalizationManager");
+    auto& settings = Require(SettingsManager, "SettingsManager");
     const auto languages = texts.GetLanguages();
     const std::string current = texts.GetLanguageByKey();
     for (const auto& dropdown : {_languageTextDropdown, _languageVoiceDropdown}) {
@@ -64,19 +50,22 @@ void GeneralTabController::GetValues() {
 void GeneralTabController::AddActions() {
     BaseTabController::AddActions();
     _handlers.OnValue(_languageTextDropdown, [this](const ValueChange<std::string>& change) {
-        Require(SettingsManager).SetLocalization(Require(LocalizationManager).GetLanguage(change.value));
+        Require(SettingsManager, "SettingsManager")
+            .SetLocalization(Require(LocalizationManager, "LocalizationManager").GetLanguage(change.value));
     });
     _handlers.OnValue(_languageVoiceDropdown, [this](const ValueChange<std::string>& change) {
-        Require(SettingsManager).SetVoiceLocalization(Require(LocalizationManager).GetLanguage(change.value));
+        Require(SettingsManager, "SettingsManager")
+            .SetVoiceLocalization(
+                Require(LocalizationManager, "LocalizationManager").GetLanguage(change.value));
     });
     _handlers.OnValue(_shakingStrengthSlider, [this](const ValueChange<float>& change) {
-        Require(SettingsManager).SetShakingStrength(change.value);
+        Require(SettingsManager, "SettingsManager").SetShakingStrength(change.value);
     });
     _handlers.OnValue(_cameraTrackingToggle, [this](const ValueChange<bool>& change) {
-        Require(SettingsManager).SetCameraTracking(change.value);
+        Require(SettingsManager, "SettingsManager").SetCameraTracking(change.value);
     });
     _handlers.OnValue(_subtitlesToggle, [this](const ValueChange<bool>& change) {
-        Require(SettingsManager).SetSubtitlesDisabled(change.value);
+        Require(SettingsManager, "SettingsManager").SetSubtitlesDisabled(change.value);
     });
 }
 

@@ -29,11 +29,6 @@ using engine::ui::ValueChange;
 
 namespace {
 
-Managers::SettingsManager& Require(Managers::SettingsManager* settings) {
-    if (!settings) throw std::runtime_error("SettingsManager is null");
-    return *settings;
-}
-
 // Runs one control's initialisation; a failure is logged as a warning and disables that control only.
 void Guarded(engine::ui::Element& control, const std::string& prefix, const std::function<void()>& show) {
     try {
@@ -102,7 +97,7 @@ void GraphicsTabController::InitializeGraphicsSettings() {
 
 void GraphicsTabController::InitializeRefreshRate() {
     try {
-        auto& settings = Require(SettingsManager);
+        auto& settings = Require(SettingsManager, "SettingsManager");
         _refreshRateDropdown->SetEnabled(settings.GetScreenMode() == ScreenMode::ExclusiveFullScreen);
         const auto& stored = settings.GetResolution();
         if (stored.width <= 0 || stored.height <= 0) throw std::runtime_error("Invalid resolution values");
@@ -123,7 +118,7 @@ void GraphicsTabController::InitializeRefreshRate() {
 std::vector<std::string> GraphicsTabController::RefreshRateOptions() {
     _cachedRefreshRates.clear();
     try {
-        const auto& stored = Require(SettingsManager).GetResolution();
+        const auto& stored = Require(SettingsManager, "SettingsManager").GetResolution();
         const auto resolutions = engine::render::Screen::Current().SupportedResolutions();
         if (resolutions.empty()) {
             Log::Warning("The screen reports no supported resolutions.");
@@ -150,7 +145,7 @@ std::vector<std::string> GraphicsTabController::RefreshRateOptions() {
 
 void GraphicsTabController::InitializeVisualSettings() {
     try {
-        auto& settings = Require(SettingsManager);
+        auto& settings = Require(SettingsManager, "SettingsManager");
         Guarded(*_vsyncToggle, "Failed to initialize V-Sync: ", [&] {
             _vsyncToggle->SetValueWithoutNotify(settings.GetVsync());
         });
@@ -199,7 +194,8 @@ std::vector<std::string> GraphicsTabController::QualityOptions() const {
 
 void GraphicsTabController::InitializeQuality() {
     try {
-        SafeSetDropdown(*_qualityDropdown, QualityOptions(), Require(SettingsManager).GetGraphicsQuality());
+        SafeSetDropdown(*_qualityDropdown, QualityOptions(),
+                        Require(SettingsManager, "SettingsManager").GetGraphicsQuality());
     } catch (const std::exception& error) {
         Log::Error(std::string("Failed to initialize quality settings: ") + error.what());
         _qualityDropdown->SetEnabled(false);
@@ -208,7 +204,7 @@ void GraphicsTabController::InitializeQuality() {
 }
 
 void GraphicsTabController::OnRefreshRateChanged() {
-    auto& settings = Require(SettingsManager);
+    auto& settings = Require(SettingsManager, "SettingsManager");
     if (settings.GetScreenMode() != ScreenMode::ExclusiveFullScreen || _isApplyingRefreshRate) return;
     _isApplyingRefreshRate = true;
     // Cleared on the way out, also when applying fails.
@@ -226,27 +222,33 @@ void GraphicsTabController::AddActions() {
     using Text = const ValueChange<std::string>&;
     using Flag = const ValueChange<bool>&;
     _handlers.OnValue(_refreshRateDropdown, [this](Text) { OnRefreshRateChanged(); });
-    _handlers.OnValue(_vsyncToggle, [this](Flag change) { Require(SettingsManager).SetVsync(change.value); });
-    _handlers.OnValue(_postProcessingToggle,
-                      [this](Flag change) { Require(SettingsManager).SetPostProcessing(change.value); });
-    _handlers.OnValue(_depthOfFieldToggle,
-                      [this](Flag change) { Require(SettingsManager).SetDepthOfField(change.value); });
+    _handlers.OnValue(_vsyncToggle, [this](Flag change) {
+        Require(SettingsManager, "SettingsManager").SetVsync(change.value);
+    });
+    _handlers.OnValue(_postProcessingToggle, [this](Flag change) {
+        Require(SettingsManager, "SettingsManager").SetPostProcessing(change.value);
+    });
+    _handlers.OnValue(_depthOfFieldToggle, [this](Flag change) {
+        Require(SettingsManager, "SettingsManager").SetDepthOfField(change.value);
+    });
     _handlers.OnValue(_antiAliasingDropdown, [this](Text) {
         const int index = _antiAliasingDropdown->Index();
         if (ValidateIndex(index, _antiAliasingDropdown->Choices().size()))
-            Require(SettingsManager).SetAntiAliasing(index);
+            Require(SettingsManager, "SettingsManager").SetAntiAliasing(index);
     });
     _handlers.OnValue(_screenPercentageDropdown, [this](Text) {
         const int index = _screenPercentageDropdown->Index();
         if (ValidateIndex(index, _screenPercentageDropdown->Choices().size()))
-            Require(SettingsManager).SetScreenPercentage(index);
+            Require(SettingsManager, "SettingsManager").SetScreenPercentage(index);
     });
-    _handlers.OnValue(_fpsDropdown,
-                      [this](Text) { Require(SettingsManager).SetFrameRate(_fpsDropdown->Index()); });
-    _handlers.OnValue(_qualityDropdown,
-                      [this](Text) { Require(SettingsManager).SetQualityLevel(_qualityDropdown->Index()); });
+    _handlers.OnValue(_fpsDropdown, [this](Text) {
+        Require(SettingsManager, "SettingsManager").SetFrameRate(_fpsDropdown->Index());
+    });
+    _handlers.OnValue(_qualityDropdown, [this](Text) {
+        Require(SettingsManager, "SettingsManager").SetQualityLevel(_qualityDropdown->Index());
+    });
     _handlers.OnValue(_brightnessSlider, [this](const ValueChange<float>& change) {
-        Require(SettingsManager).SetBrightness(change.value);
+        Require(SettingsManager, "SettingsManager").SetBrightness(change.value);
     });
 }
 
