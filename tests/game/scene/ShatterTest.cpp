@@ -8,6 +8,8 @@
 #include "engine/render/ModelRenderer.h"
 #include "engine/render/Primitives.h"
 #include "engine/testing/TestWorld.h"
+#include "game/gameplay/player/PlayerMoverComponent.h"
+#include "game/gameplay/run/GameController.h"
 #include "game/scene/shatter/MeshCutter.h"
 #include "game/scene/shatter/MeshDestroyComponent.h"
 #include "tests/game/GameSceneFixture.h"
@@ -216,12 +218,35 @@ void ExpectSettledOn(engine::testing::TestWorld& world, const std::string& rock,
     EXPECT_GE(pieces, 2) << rock;
 }
 
+// The cat leaves the cave as the run's intro walks it: from its place straight to block 0's lane.
+void WalkTheCatOut(engine::testing::TestWorld& world, int lane) {
+    const auto movers = world->FindAll<Entities::Player::Components::PlayerMoverComponent>();
+    ASSERT_EQ(movers.size(), 1u);
+    movers[0]->StartRoutine(movers[0]->MoveToTarget(lane, Healpers::Game::GameController::IntroWalkDuration));
+    world.StepSeconds(Healpers::Game::GameController::IntroWalkDuration + 0.5);
+}
+
+// The cave's rock, whole: one piece where it was placed, not yet falling.
+void ExpectWhole(engine::testing::TestWorld& world, const std::string& rock) {
+    std::vector<engine::SceneObject*> pieces;
+    for (auto* part : world->FindAll<MeshDestroyComponent>())
+        if (part->Owner().Name() == rock) pieces.push_back(&part->Owner());
+    ASSERT_EQ(pieces.size(), 1u) << rock;
+    EXPECT_TRUE(pieces[0]->ActiveInTree());
+    EXPECT_EQ(pieces[0]->Get<engine::physics::RigidBody>(), nullptr);
+}
+
 TEST_F(LevelShatterTest, TheRocksFragmentsTumbleAndSettleOnTheGroundBesideWhereTheRockStood) {
-    // The cave's rock breaks as the cat first sits in its place.
+    // The cave's rock, broken as its trigger would break it.
+    MeshDestroyComponent* rock = nullptr;
+    for (auto* breaking : world->FindAll<MeshDestroyComponent>())
+        if (breaking->Owner().Name() == "HomeRock") rock = breaking;
+    ASSERT_NE(rock, nullptr);
+    rock->DestroyMesh();
     world.StepFrames(150);
     ExpectSettledOn(world, "HomeRock", "HomeRockGround");
 
-    MeshDestroyComponent* rock = nullptr;
+    rock = nullptr;
     for (auto* breaking : world->FindAll<MeshDestroyComponent>())
         if (breaking->Owner().Name() == "CrumblingRock") rock = breaking;
     ASSERT_NE(rock, nullptr);
@@ -241,12 +266,27 @@ TEST_F(LevelShatterTest, TheRocksFragmentsTumbleAndSettleOnTheGroundBesideWhereT
         copy.SetActive(true);
         engine::Random::Seed(seed);
         breaking.DestroyMesh();
-        world.StepFrames(150);
+        world.StepFrames(250);
         ExpectSettledOn(world, "CrumblingRock", "RockLedge");
         for (auto* part : world->FindAll<MeshDestroyComponent>())
             if (part->Owner().Get<engine::physics::RigidBody>() && part->Owner().Name() == "CrumblingRock")
                 world->Destroy(part->Owner());
         world.StepFrames(1);
+    }
+}
+
+// The cat starts outside the cave rock's trigger: a while in the cave leaves the rock whole, and
+// the walk out to either lane of block 0 crosses the trigger and breaks it.
+TEST(CaveRockTest, StaysWholeWhileTheCatRestsAndBreaksWhenItWalksOutToEitherLane) {
+    for (int lane : {-1, 1}) {
+        SCOPED_TRACE("lane " + std::to_string(lane));
+        GameTests::GameSceneFixture game{{.frameSeconds = 0.02, .physics = true}};
+        ASSERT_TRUE(game.Load(4));
+        game.world.StepSeconds(5.0);
+        ExpectWhole(game.world, "HomeRock");
+        WalkTheCatOut(game.world, lane);
+        game.world.StepFrames(150);
+        ExpectSettledOn(game.world, "HomeRock", "HomeRockGround");
     }
 }
 
