@@ -4,9 +4,11 @@
 #include "engine/platform/Application.h"
 #include "engine/serialize/StoreText.h"
 #include "engine/text/Format.h"
+#include "engine/text/Utf8.h"
 #include "game/foundation/persistence/EncryptionUtility.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <fcntl.h>
@@ -113,6 +115,25 @@ void KeepUnreadable(const std::string& path) {
     engine::Log::Warning(engine::text::Format("The unreadable save file {0} was kept as {1}", path, target));
 }
 
+// A reader's failure may quote the file's own bytes: the log takes them as "\xNN" so that its
+// line stays text.
+std::string Printable(std::string_view text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size();) {
+        std::size_t length = 1;
+        const char32_t c = engine::text::DecodeAt(text, i, length);
+        if (c == engine::text::InvalidCodePoint || c < 0x20 || c == 0x7F) {
+            char hex[8];
+            std::snprintf(hex, sizeof hex, "\\x%02X", static_cast<unsigned char>(text[i]));
+            out += hex;
+        } else {
+            out.append(text.substr(i, length));
+        }
+        i += length;
+    }
+    return out;
+}
+
 } // namespace
 
 DataStorage::FileOps& DataStorage::Ops() {
@@ -152,7 +173,16 @@ SaveStore DataStorage::LoadFromFile(SaveFileType type, std::uint8_t index) {
     try {
         path = GetSaveFilePath(type, index);
         std::error_code ec;
-        if (!fs::exists(path, ec)) return SaveStore();
+        const fs::file_status status = fs::status(path, ec);
+        if (!fs::exists(status)) return SaveStore();
+        // A folder or a device in the file's place reads as nothing; kept aside, it makes way for
+        // the next write instead of failing every one.
+        if (!fs::is_regular_file(status)) throw std::runtime_error(path + " is not a file");
+        // The stores hold a few dozen small entries: a file this large is not one of ours, and
+        // reading and deciphering it would hold up the start.
+        if (const auto size = fs::file_size(path, ec); !ec && size > DataStorage::MaxFileBytes)
+            throw std::runtime_error(engine::text::Format("{0} holds {1} bytes, more than a save file can ({2})",
+                                                          path, size, DataStorage::MaxFileBytes));
         std::ifstream file(path, std::ios::binary);
         if (!file) throw std::runtime_error("cannot open " + path);
         std::ostringstream text;
@@ -173,7 +203,8 @@ SaveStore DataStorage::LoadFromFile(SaveFileType type, std::uint8_t index) {
         return store;
     } catch (const std::exception& e) {
         if (!path.empty()) Unreadable().insert(path);
-        engine::Log::Error(engine::text::Format("Failed to load {0} data: {1}", SaveFileTypeName(type), e.what()));
+        engine::Log::Error(
+            engine::text::Format("Failed to load {0} data: {1}", SaveFileTypeName(type), Printable(e.what())));
         return SaveStore();
     }
 }

@@ -21,6 +21,9 @@ public:
         int (*close)(int fd);
         int (*rename)(const char* from, const char* to);
     };
+    // The largest save file that is read; a larger one is handled as unreadable.
+    static constexpr std::uintmax_t MaxFileBytes = 4 * 1024 * 1024;
+
     // The calls in use.
     static FileOps& Ops();
     // Back to the real POSIX calls.

@@ -172,4 +172,92 @@ TEST_F(SaveFileTest, EntriesNamedLikeTypeMembers) {
     EXPECT_EQ(Read(File("progress_0.data")), old);
 }
 
+// What a player's disk may hold in a save file's place, for each store: the store starts empty with
+// one line naming the file, the damaged thing is kept aside untouched at the next write, and that
+// write and a later start work.
+TEST_F(SaveFileTest, ADamagedFileOrAFolderInItsPlaceIsKeptAsideAndTheNextWriteWorks) {
+    struct Damage {
+        const char* name;
+        // Puts the damage at the path; the reason is the loader's own, empty for the JSON reader's.
+        void (*make)(const fs::path& path);
+        std::string (*reason)(const fs::path& path);
+    };
+    const Damage damages[] = {
+        {"truncated",
+         [](const fs::path& p) {
+             Write(p, Managers::EncryptionUtility::Encrypt("{\"coins\": 5}").substr(0, 20));
+         },
+         [](const fs::path&) { return std::string(); }},
+        {"not a store", [](const fs::path& p) { Write(p, "[1, 2, 3]"); },
+         [](const fs::path&) { return std::string("the store is not a JSON object"); }},
+        {"a folder",
+         [](const fs::path& p) {
+             fs::create_directory(p);
+             Write(p / "inside", "kept");
+         },
+         [](const fs::path& p) { return p.string() + " is not a file"; }},
+        {"huge",
+         [](const fs::path& p) { fs::resize_file((Write(p, "A"), p), DataStorage::MaxFileBytes + 4); },
+         [](const fs::path& p) {
+             return p.string() + " holds " + std::to_string(DataStorage::MaxFileBytes + 4) +
+                    " bytes, more than a save file can (" + std::to_string(DataStorage::MaxFileBytes) + ")";
+         }},
+    };
+    const struct {
+        SaveFileType type;
+        const char* file;
+        const char* name;
+    } stores[] = {{SaveFileType::System, "settings.data", "System"},
+                  {SaveFileType::Progress, "progress_0.data", "Progress"}};
+    for (const auto& store : stores) {
+        for (const Damage& damage : damages) {
+            SCOPED_TRACE(std::string(store.file) + ", " + damage.name);
+            fs::remove_all(world.DataFolder());
+            fs::create_directories(world.DataFolder());
+            DataStorage::ForgetUnreadable();
+            const fs::path path = File(store.file);
+            damage.make(path);
+            const bool folder = fs::is_directory(path);
+            const std::uintmax_t size = folder ? 0 : fs::file_size(path);
+            world.Logs().Clear();
+
+            auto& save = Start();
+            EXPECT_FALSE(save.HasKey(store.type, "coins"));
+            const std::string failed = std::string("Failed to load ") + store.name + " data: ";
+            const std::string reason = damage.reason(path);
+            if (reason.empty())
+                EXPECT_TRUE(world.Logs().ContainsFragment(LogLevel::Error, failed));
+            else
+                EXPECT_TRUE(world.Logs().Contains(LogLevel::Error, failed + reason));
+            world.Logs().Clear();
+
+            save.SaveData(store.type, "coins", 9);
+            std::vector<fs::path> kept;
+            for (const auto& entry : fs::directory_iterator(world.DataFolder()))
+                if (entry.path().filename().string().starts_with(std::string(store.file) + ".unreadable-"))
+                    kept.push_back(entry.path());
+            ASSERT_EQ(kept.size(), 1u);
+            const auto entries = world.Logs().Entries();
+            ASSERT_EQ(entries.size(), 1u);
+            EXPECT_EQ(entries[0].text,
+                      "The unreadable save file " + path.string() + " was kept as " + kept[0].string());
+            if (folder)
+                EXPECT_EQ(Read(kept[0] / "inside"), "kept");
+            else
+                EXPECT_EQ(fs::file_size(kept[0]), size);
+            EXPECT_EQ(Start().GetData<int>(store.type, "coins"), 9);
+        }
+    }
+}
+
+// Random bytes reach the log only as text: the JSON reader quotes the byte it stopped at.
+TEST_F(SaveFileTest, ALoadFailureQuotesTheFilesBytesAsText) {
+    Write(File("progress_0.data"), std::string("\x9f\x01 player", 9));
+    Start();
+    EXPECT_TRUE(world.Logs().Contains(LogLevel::Error,
+                                      "Failed to load Progress data: [json.exception.parse_error.101] parse error at "
+                                      "line 1, column 1: syntax error while parsing value - invalid literal; last "
+                                      "read: '\\x9F'"));
+}
+
 } // namespace
