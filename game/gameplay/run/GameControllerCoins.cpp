@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Scalar.h"
+#include "engine/serialize/JsonRead.h"
 #include "engine/text/Format.h"
 #include "engine/toolkit/ManagerRegistry.h"
 #include "game/foundation/persistence/GameSaveManager.h"
@@ -18,6 +19,29 @@ namespace Healpers::Game {
 
 namespace {
 constexpr const char* PlayerDataKey = "PlayerData";
+// Where a stored record that cannot be read is kept, so that the next save of the coins does not
+// overwrite the only copy of what the player had.
+constexpr const char* UnreadablePlayerDataKey = "PlayerData.unreadable";
+
+// Keeps an unreadable stored record aside (an earlier copy wins: it is the older loss).
+void KeepUnreadablePlayerData(Managers::GameSaveManager& saves, const engine::EngineObject* context) {
+    const auto stored = saves.StoredJson(Managers::SaveFileType::Progress, PlayerDataKey);
+    if (!stored) return;
+    PlayerData probe;
+    std::string error;
+    if (engine::serialize::FromPlainText(engine::serialize::ToPlainText(*stored), probe, error)) return;
+    if (saves.HasKey(Managers::SaveFileType::Progress, UnreadablePlayerDataKey)) {
+        engine::Log::Warning(engine::text::Format("Stored PlayerData cannot be read; an earlier copy is already "
+                                                  "kept under {0}",
+                                                  UnreadablePlayerDataKey),
+                             context);
+        return;
+    }
+    saves.SaveData(Managers::SaveFileType::Progress, UnreadablePlayerDataKey,
+                   saves.GetData<std::string>(Managers::SaveFileType::Progress, PlayerDataKey), 0);
+    engine::Log::Warning(
+        engine::text::Format("Stored PlayerData cannot be read; kept under {0}", UnreadablePlayerDataKey), context);
+}
 } // namespace
 
 // ---- stamina and coins ----
@@ -78,6 +102,7 @@ void GameController::RestorePlayerData() {
     if (!saves) return;
     try {
         const auto record = saves->GetData<PlayerData>(Managers::SaveFileType::Progress, PlayerDataKey);
+        KeepUnreadablePlayerData(*saves, this);
         _isRestoring = true;
         playerCoinComponent->SetCoins(record.coins);
         _isRestoring = false;

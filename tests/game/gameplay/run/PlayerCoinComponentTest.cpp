@@ -6,6 +6,8 @@
 #include "game/gameplay/run/PlayerData.h"
 #include "tests/game/gameplay/run/RunFixture.h"
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -140,6 +142,56 @@ TEST_F(CoinsInARunTest, ANegativeStoredCountIsRestoredAsZeroAndWrittenBack) {
     EXPECT_EQ(run->playerCoinComponent->GetCoins(), 0);
     EXPECT_EQ(progressWrites, 1);
     EXPECT_EQ(Stored().coins, 0);
+}
+
+// A stored record that cannot be read as coins (a player's edit, another version's form) restores
+// 0 coins; its text is kept under its own key first, so that the next save of the coins does not
+// overwrite the only copy. A readable record keeps nothing aside.
+TEST_F(CoinsInARunTest, AnUnreadableStoredRecordIsKeptAsideBeforeTheCoinsAreSavedAgain) {
+    const struct {
+        const char* file;
+        int coins;
+        bool kept;
+    } rows[] = {
+        {R"({"PlayerData": {"coins": "many"}})", 0, true},
+        {R"({"PlayerData": 5})", 0, true},
+        {R"({"PlayerData": [1, 2]})", 0, true},
+        {R"({"PlayerData": {"coins": 42, "extra": true}})", 42, false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.file);
+        std::ofstream(world.DataFolder() / "progress_0.data") << row.file;
+        Saves().LoadUserSave(0);
+        const std::string text = Saves().GetData<std::string>(SaveFileType::Progress, "PlayerData");
+        world.Logs().Clear();
+        if (!run) {
+            BuildRun();
+        } else {
+            // A new run controller restores the coins again, on the path already built.
+            world->Destroy(*runObject);
+            world.StepFrames(1);
+            runObject = &world->CreateInactiveObject("Run");
+            run = &runObject->Attach<Healpers::Game::GameController>();
+            run->pathController = controller;
+            run->movableTransform = follower;
+            runObject->SetActive(true);
+            world.StepFrames(15);
+        }
+        EXPECT_EQ(run->playerCoinComponent->GetCoins(), row.coins);
+        EXPECT_EQ(world.Logs().Contains(engine::LogLevel::Warning,
+                                        "Stored PlayerData cannot be read; kept under PlayerData.unreadable"),
+                  row.kept);
+
+        run->StartGame();
+        StepUntilSettled();
+        EXPECT_EQ(Stored().coins, row.coins);
+        Saves().LoadUserSave(0);
+        EXPECT_EQ(Saves().HasKey(SaveFileType::Progress, "PlayerData.unreadable"), row.kept);
+        if (row.kept) {
+            EXPECT_EQ(Saves().GetData<std::string>(SaveFileType::Progress, "PlayerData.unreadable"), text);
+        }
+        std::filesystem::remove(world.DataFolder() / "progress_0.data");
+    }
 }
 
 } // namespace
