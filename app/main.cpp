@@ -20,6 +20,7 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/UiSystem.h"
 #include "game/GameStartup.h"
+#include "game/foundation/services/CommandLineArgumentLogic.h"
 
 #include <charconv>
 #include <cstdio>
@@ -40,6 +41,8 @@ struct Options {
     int windowWidth = 540;
     int windowHeight = 960;
     std::string screenshot;
+    // Arguments that are none of the options above, for the game's own command-line nodes.
+    std::vector<std::string> forTheGame;
 };
 
 template <class T> bool ParseNumber(const std::string& text, T& out) {
@@ -88,6 +91,8 @@ std::optional<std::string> ParseOptions(const std::vector<std::string>& args, Op
             auto v = value();
             if (!v || v->empty()) return "--screenshot needs a file name";
             options.screenshot = *v;
+        } else {
+            options.forTheGame.push_back(a);
         }
     }
     return std::nullopt;
@@ -200,11 +205,22 @@ int main(int argc, char** argv) {
         teardown();
         return 1;
     }
+    bool argumentsChecked = false;
     for (long i = 0; (frames < 0 || i < frames) && world.Step(); ++i) {
         if (!game.StartUpGoesOn()) {
             // As with a bad "Startup" scene, the loader's line says what is wrong.
             teardown();
             return 1;
+        }
+        // The game's own options are known once its level is up: a mistyped one stops the game
+        // rather than leave the player wondering why it had no effect.
+        if (!argumentsChecked && game.LevelLoaded()) {
+            argumentsChecked = true;
+            const auto unknown = Core::CommandLineArgumentLogic::UnaskedArguments(options.forTheGame);
+            if (!unknown.empty()) {
+                teardown();
+                return Fail("unknown option " + unknown.front());
+            }
         }
     }
     int status = 0;

@@ -30,6 +30,8 @@ public:
     // loader fails before the "Game" level is up (the loader has logged the line, also kept in
     // Error()). The "Startup" scene exists only to choose and load that level.
     bool StartUpGoesOn();
+    // Whether the "Game" level has been up since the last StartUpGoesOn.
+    bool LevelLoaded() const { return _levelLoaded; }
     // The line that explains a failed start.
     const std::string& Error() const { return _error; }
     // The scene loader.

@@ -47,6 +47,15 @@ expect_failure("frames not a number" "^cave-paws: --frames needs a whole number 
                --frames abc --data-dir ${WORK}/frames)
 expect_failure("empty window" "^cave-paws: --window needs a size such as 540x960$"
                --window 0x0 --data-dir ${WORK}/window)
+expect_failure("frames below zero" "^cave-paws: --frames needs a whole number of frames$"
+               --frames -1 --data-dir ${WORK}/frames)
+expect_failure("window not a size" "^cave-paws: --window needs a size such as 540x960$"
+               --window abc --data-dir ${WORK}/window)
+# The game's own options are known once its level is up; anything else stops it.
+expect_failure("unknown option" "^cave-paws: unknown option --headles$"
+               --headles --data-dir ${WORK}/unknown)
+expect_failure("stray argument" "^cave-paws: unknown option stray$"
+               --start-run stray --data-dir ${WORK}/stray)
 expect_failure("content not a folder" "^cave-paws: content folder not found: ${WORK}/a-file$"
                --content ${WORK}/a-file --data-dir ${WORK}/not-folder)
 

@@ -293,4 +293,18 @@ TEST_F(GameLogicTest, CommandLineLogicComparesEveryArgumentIgnoringCase) {
     }
 }
 
+// An argument is the game's when a node alive asks about it, ignoring case; a node gone asks no more.
+TEST_F(GameLogicTest, AnArgumentThatNoCommandLineNodeAsksAboutIsUnasked) {
+    const std::vector<std::string> arguments{"--Start-Run", "--bogus", "stray", "--ui-points"};
+    {
+        Core::CommandLineArgumentLogic run, points;
+        run.Option = "--start-run";
+        points.Option = "--ui-points";
+        EXPECT_EQ(Core::CommandLineArgumentLogic::UnaskedArguments(arguments),
+                  (std::vector<std::string>{"--bogus", "stray"}));
+    }
+    EXPECT_EQ(Core::CommandLineArgumentLogic::UnaskedArguments(arguments), arguments);
+    EXPECT_TRUE(Core::CommandLineArgumentLogic::UnaskedArguments({}).empty());
+}
+
 } // namespace
