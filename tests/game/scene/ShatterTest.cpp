@@ -266,7 +266,7 @@ TEST_F(LevelShatterTest, TheRocksFragmentsTumbleAndSettleOnTheGroundBesideWhereT
         copy.SetActive(true);
         engine::Random::Seed(seed);
         breaking.DestroyMesh();
-        world.StepFrames(250);
+        world.StepFrames(150);
         ExpectSettledOn(world, "CrumblingRock", "RockLedge");
         for (auto* part : world->FindAll<MeshDestroyComponent>())
             if (part->Owner().Get<engine::physics::RigidBody>() && part->Owner().Name() == "CrumblingRock")
