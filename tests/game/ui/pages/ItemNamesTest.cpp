@@ -2,6 +2,7 @@
 // sells, the shop's and the customization menu's cards reading it, and the fallbacks.
 #include "game/ui/pages/ItemNames.h"
 #include "engine/toolkit/ManagerRegistry.h"
+#include "engine/ui/controls/Label.h"
 #include "game/foundation/media/LocalizationManager.h"
 #include "game/gameplay/home/customization/CustomizationController.h"
 #include "game/gameplay/home/decorations/DecorationController.h"
@@ -78,6 +79,57 @@ TEST(ItemNamesTest, CardsShowTheNameOfTheLoadedLanguageNotTheObjectName) {
     for (const auto& card : home.Find("customizationGrid")->QueryAll("item-card"))
         worn.push_back(TextOf(PartOf(*card, "item-name")));
     EXPECT_EQ(worn, (std::vector<std::string>{"Цилиндр"}));
+}
+
+// The name stays inside its card: beside the card, not under the next one, and on no more lines
+// than its box holds.
+void ExpectNamesFit(const std::vector<std::shared_ptr<engine::ui::Element>>& cards,
+                    const std::string& where) {
+    ASSERT_FALSE(cards.empty()) << where;
+    for (const auto& card : cards) {
+        auto name = std::dynamic_pointer_cast<engine::ui::Label>(PartOf(*card, "item-name"));
+        ASSERT_NE(name, nullptr) << where;
+        SCOPED_TRACE(where + ": " + name->Text());
+        const engine::ui::Rect box = card->LayoutRect();
+        const engine::ui::Rect text = name->LayoutRect();
+        float width = 0.0f, height = 0.0f;
+        name->MeasureContent(text.width, width, height);
+        EXPECT_GE(text.x, box.x);
+        EXPECT_LE(text.x + text.width, box.x + box.width);
+        EXPECT_LE(width, text.width + 0.5f);
+        EXPECT_LE(height, text.height + 0.5f) << "more lines than the box holds";
+    }
+}
+
+TEST(ItemNamesTest, EveryNameFitsItsCardInEveryLanguage) {
+    shop_test::ShopGame game(0);
+    auto* parts = CustomizationController::Get();
+    for (PartType type : AllPartTypes)
+        for (const auto* part : parts->GetPartsByType(type))
+            ASSERT_TRUE(parts->PurchasePartNamed(type, part->data.objectName)) << part->data.objectName;
+    for (const char* language : {"en", "ru"}) {
+        SCOPED_TRACE(language);
+        LoadLanguage(game.world, language);
+        game.home->EnterState("Shop");
+        game.world.StepFrames(20);
+        ExpectNamesFit(game.Cards("decorationsGrid"), "shop decorations");
+        ASSERT_TRUE(game.ui.Click("customizationsTab"));
+        for (const auto& category : game.ui.Find("customizationCategories")->QueryAll("category-button")) {
+            game.ui.Click(*category);
+            ExpectNamesFit(game.Cards("customizationGrid"), "shop " + TextOf(category));
+        }
+        game.home->EnterState("Customization");
+        game.world.StepFrames(1);
+        auto home = game.HomeDriver();
+        for (const char* tab :
+             {"headTabButton", "tailTabButton", "beltTabButton", "faceTabButton", "furTabButton"}) {
+            ASSERT_TRUE(home.Click(tab));
+            home.Refresh();
+            ExpectNamesFit(home.Find("customizationGrid")->QueryAll("item-card"), std::string("menu ") + tab);
+        }
+        game.home->EnterState("Cave");
+        game.world.StepFrames(1);
+    }
 }
 
 TEST(ItemNamesTest, AnItemWithoutANameOfItsOwnFallsBack) {
