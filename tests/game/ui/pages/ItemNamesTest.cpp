@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 using Managers::LocalizationManager;
@@ -81,8 +84,8 @@ TEST(ItemNamesTest, CardsShowTheNameOfTheLoadedLanguageNotTheObjectName) {
     EXPECT_EQ(worn, (std::vector<std::string>{"Цилиндр"}));
 }
 
-// The name stays inside its card: beside the card, not under the next one, and on no more lines
-// than its box holds.
+// The name stays inside its card: beside the card, not under the next one, on no more lines than
+// its box holds, and broken only between words.
 void ExpectNamesFit(const std::vector<std::shared_ptr<engine::ui::Element>>& cards,
                     const std::string& where) {
     ASSERT_FALSE(cards.empty()) << where;
@@ -98,6 +101,11 @@ void ExpectNamesFit(const std::vector<std::shared_ptr<engine::ui::Element>>& car
         EXPECT_LE(text.x + text.width, box.x + box.width);
         EXPECT_LE(width, text.width + 0.5f);
         EXPECT_LE(height, text.height + 0.5f) << "more lines than the box holds";
+        // A line break only between words: a word too long for the card would be cut in two.
+        float lineWidth = 0.0f, lineHeight = 0.0f;
+        name->MeasureContent(1.0e9f, lineWidth, lineHeight);
+        const auto words = 1 + std::count(name->Text().begin(), name->Text().end(), ' ');
+        EXPECT_LE(std::lround(height / lineHeight), words) << "a word broken across lines";
     }
 }
 
