@@ -1,14 +1,17 @@
 #include "engine/platform/AdvertOverlay.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/platform/RewardedAdvert.h"
 #include "engine/reflect/Reflect.h"
+#include "engine/text/Format.h"
 #include "engine/ui/StyleSheet.h"
 #include "engine/ui/UiDocument.h"
 
 #include <cmath>
+#include <stdexcept>
 #include <string>
 
 namespace engine::platform {
@@ -29,9 +32,21 @@ constexpr std::string_view OverlaySheet = R"(
 
 ENGINE_REFLECT(AdvertOverlay, "Engine.Platform.AdvertOverlay", Component) {}
 
-void AdvertOverlay::Bind(std::weak_ptr<RewardedAdvert> advert, bool closeAtOnce) {
+void AdvertOverlay::Bind(std::weak_ptr<RewardedAdvert> advert, bool closeAtOnce, AdvertCaptions captions) {
     _advert = std::move(advert);
     _closeAtOnce = closeAtOnce;
+    _captions = std::move(captions);
+    // A countdown that cannot take the seconds would fail every frame and hold the advert (and
+    // its reward) on screen for good: it gives way to the page's own words.
+    try {
+        (void)text::Format(_captions.countdown, 0);
+    } catch (const std::invalid_argument& error) {
+        Log::Error(std::string("The advert countdown does not format: ") + error.what());
+        _captions.countdown = AdvertCaptions{}.countdown;
+    }
+    // The page is built in the creation step, before the advert binds it.
+    if (_title) _title->SetText(_captions.title);
+    if (_countdown) ShowRemaining();
 }
 
 void AdvertOverlay::CreationStep() {
@@ -49,16 +64,16 @@ void AdvertOverlay::CreationStep() {
         if (_finished) return;
         if (auto advert = _advert.lock()) advert->OverlayClicked();
     });
-    auto title = ui::Label::Create("advertTitle");
-    title->AddClass("advert-title");
-    title->SetText("Advert");
+    _title = ui::Label::Create("advertTitle");
+    _title->AddClass("advert-title");
+    _title->SetText(_captions.title);
     _countdown = ui::Label::Create("advertCountdown");
     _countdown->AddClass("advert-countdown");
     auto close = ui::Button::Create("advertCloseButton");
     close->AddClass("advert-close");
     close->SetText("X");
     close->Clicked().Add([this] { CloseByPlayer(); });
-    screen->Add(title);
+    screen->Add(_title);
     screen->Add(_countdown);
     screen->Add(close);
     root->Add(screen);
@@ -67,7 +82,7 @@ void AdvertOverlay::CreationStep() {
 
 void AdvertOverlay::ShowRemaining() {
     const int seconds = static_cast<int>(std::ceil(std::max(0.0f, _remaining)));
-    _countdown->SetText("Reward in " + std::to_string(seconds) + " s");
+    _countdown->SetText(text::Format(_captions.countdown, seconds));
 }
 
 void AdvertOverlay::FrameStep() {

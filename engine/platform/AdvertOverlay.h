@@ -6,6 +6,7 @@
 // frame step runs on the real clock, so a paused game does not hold the advert.
 
 #include "engine/core/Component.h"
+#include "engine/platform/AdvertTypes.h"
 #include "engine/ui/Element.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/Label.h"
@@ -23,8 +24,9 @@ public:
     // Above every page of the game.
     static constexpr int SortOrder = 10000;
 
-    // Ties the overlay to its advert; closeAtOnce plays a player who closes it at the first frame.
-    void Bind(std::weak_ptr<RewardedAdvert> advert, bool closeAtOnce);
+    // Ties the overlay to its advert and shows its captions; closeAtOnce plays a player who
+    // closes it at the first frame.
+    void Bind(std::weak_ptr<RewardedAdvert> advert, bool closeAtOnce, AdvertCaptions captions = {});
     // Seconds of real time left before the reward.
     float Remaining() const { return _remaining; }
     // Takes the overlay away without telling the advert.
@@ -44,6 +46,8 @@ private:
     bool _closeAtOnce = false;
     bool _finished = false;
     float _remaining = 0.0f;
+    AdvertCaptions _captions;
+    std::shared_ptr<ui::Label> _title;
     std::shared_ptr<ui::Label> _countdown;
 };
 

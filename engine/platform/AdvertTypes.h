@@ -22,6 +22,13 @@ struct AdRequest {
     bool ageRestricted = false;
 };
 
+// The words of the desktop stand-in's advert page, in the player's language; the game sets them
+// before the advert is shown. "{0}" in the countdown stands for the seconds left.
+struct AdvertCaptions {
+    std::string title = "Advert";
+    std::string countdown = "Reward in {0} s";
+};
+
 // How the advert service may treat the player.
 struct AdConsent {
     bool consentGiven = false;

@@ -43,7 +43,7 @@ void RewardedAdvert::Show() {
     SceneObject& object = world.CreateObject("Advert");
     world.KeepAcrossSceneLoads(object);
     AdvertOverlay& overlay = object.Attach<AdvertOverlay>();
-    overlay.Bind(weak_from_this(), Adverts::Mode() == AdvertMode::DismissEarly);
+    overlay.Bind(weak_from_this(), Adverts::Mode() == AdvertMode::DismissEarly, _captions);
     _overlay = &overlay;
     Notify([](RewardedAdvert& self) { self.OnShown.Invoke(); });
     const std::string impression = "{\"adUnitId\":\"" + _unitId + "\",\"adType\":\"rewarded\"}";

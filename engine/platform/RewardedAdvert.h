@@ -36,6 +36,9 @@ public:
     HandlerList<AdReward> OnRewarded;
     HandlerList<AdEventArgs> OnDismissed;
 
+    // The words its page shows; takes effect at the next Show.
+    void SetCaptions(AdvertCaptions captions) { _captions = std::move(captions); }
+    const AdvertCaptions& Captions() const { return _captions; }
     // Puts the advert on screen, on top of everything; an advert plays once.
     void Show();
     // Takes it off screen without a word and drops every notification still on its way.
@@ -56,6 +59,7 @@ private:
     std::string _unitId;
     bool _destroyed = false;
     bool _used = false;
+    AdvertCaptions _captions;
     Ref<AdvertOverlay> _overlay;
 };
 

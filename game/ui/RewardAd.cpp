@@ -2,6 +2,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/Adverts.h"
+#include "engine/toolkit/ManagerRegistry.h"
+#include "game/foundation/media/LocalizationManager.h"
 #include "game/foundation/services/AdsEvents.h"
 
 #include <cmath>
@@ -10,6 +12,23 @@ namespace Managers::Ads::Components {
 
 using engine::platform::Adverts;
 using Managers::Events::AdsEvents;
+
+namespace {
+
+// The stand-in's page speaks the player's language; a text the table lacks keeps the page's own
+// words.
+engine::platform::AdvertCaptions LocalizedCaptions() {
+    engine::platform::AdvertCaptions captions;
+    const auto* texts = engine::toolkit::Managers::Find<Managers::LocalizationManager>();
+    if (!texts) return captions;
+    if (texts->HasLocalizedValue(RewardAd::TitleKey))
+        captions.title = texts->GetLocalizedValue(RewardAd::TitleKey);
+    if (texts->HasLocalizedValue(RewardAd::CountdownKey))
+        captions.countdown = texts->GetLocalizedValue(RewardAd::CountdownKey);
+    return captions;
+}
+
+} // namespace
 
 RewardAd::RewardAd(std::string unitId) : _unitId(std::move(unitId)) {}
 
@@ -34,6 +53,7 @@ bool RewardAd::ShowRewardedAd() {
         engine::Log::Error("rewarded add is null");
         return false;
     }
+    _rewardedAd->SetCaptions(LocalizedCaptions());
     _rewardedAd->Show();
     return true;
 }

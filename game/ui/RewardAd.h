@@ -8,11 +8,16 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace Managers::Ads::Components {
 
 class RewardAd {
 public:
+    // The text-table keys of the advert page's title and countdown ("{0}": seconds left).
+    static constexpr std::string_view TitleKey = "advert_title";
+    static constexpr std::string_view CountdownKey = "advert_countdown";
+
     explicit RewardAd(std::string unitId);
     ~RewardAd();
     RewardAd(const RewardAd&) = delete;

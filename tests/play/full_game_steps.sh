@@ -106,7 +106,7 @@ shop() {
   click HomeUI shopButton
   wait_for '[Info] [DecorationsTabController] Created decoration item: Bed' 1 30
   click HomeUI customizationsTab
-  click HomeUI 'apply-button[PartyHat]'
+  click HomeUI 'apply-button[Party_hat]'
   wait_for '[Info] Item purchased: PartyHat' 1 30
   shot 4-hat-bought
   click HomeUI decorationsTab
@@ -121,7 +121,7 @@ shop() {
   wait_for '[Info] Home page: Cave (Cave)' 2 30
   click HomeUI customizationButton
   wait_for '[Info] Home page: Customization (Customization)' 1 30
-  click HomeUI 'apply-button[PartyHat]'
+  click HomeUI 'apply-button[Party_hat]'
   wait_for '[Info] [CustomizationComponent] Head_PartyHat shown (Cat)' 1 30
   shot 4-hat-worn
   click HomeUI backButton

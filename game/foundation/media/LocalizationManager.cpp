@@ -37,6 +37,10 @@ std::string LocalizationManager::GetLocalizedValue(std::string_view key) const {
     return found == _localizedText->end() ? std::string(DefaultValue) : found->second;
 }
 
+bool LocalizationManager::HasLocalizedValue(std::string_view key) const {
+    return _localizedText && _localizedText->contains(engine::text::ToLower(key));
+}
+
 std::string LocalizationManager::GetLanguageByKey() const {
     return GetLocalizedValue(LanguageNameKey);
 }

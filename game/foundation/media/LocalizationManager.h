@@ -40,6 +40,9 @@ public:
 
     // The text under the key lower-cased; DefaultValue when there is none or no table is loaded.
     std::string GetLocalizedValue(std::string_view key) const;
+    // Whether the loaded table has a text under the key (lower-cased), for callers that fall back
+    // to a text of their own instead of DefaultValue.
+    bool HasLocalizedValue(std::string_view key) const;
     // The display name of the language loaded last.
     std::string GetLanguageByKey() const;
     // Every display name on offer, in the order the text files were found.

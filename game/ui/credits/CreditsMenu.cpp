@@ -59,6 +59,12 @@ LocalizationManager& Texts() {
     return *texts;
 }
 
+// A caption of the credits file: the captions that are ours are text-table keys and read in the
+// player's language; names and addresses are not keys and are shown as written.
+std::string Caption(const LocalizationManager& texts, const std::string& value) {
+    return texts.HasLocalizedValue(value) ? texts.GetLocalizedValue(value) : value;
+}
+
 // One row of a list: the text and a link button that opens the address.
 std::shared_ptr<Element> LinkRow(std::string text, const std::string& caption, std::string address) {
     auto row = Element::Create();
@@ -141,17 +147,18 @@ void CreditsMenu::PopulateUI(const CreditsData* data) {
         const std::string contacts = texts.GetLocalizedValue("contacts_label");
         if (!data) throw std::runtime_error("the credits data is missing");
         for (const Developer& developer : data->developers)
-            _developersScrollView->Add(LinkRow(userName + ": " + developer.name + "\n" + role + ": " +
-                                                   developer.role + "\n" + contacts + ": " +
-                                                   developer.contacts,
+            _developersScrollView->Add(LinkRow(userName + ": " + Caption(texts, developer.name) + "\n" +
+                                                   role + ": " + Caption(texts, developer.role) + "\n" +
+                                                   contacts + ": " + Caption(texts, developer.contacts),
                                                link, developer.website));
         for (const Asset& entry : data->assets)
-            _assetsScrollView->Add(
-                LinkRow(asset + ": " + entry.name + "\n" + author + ": " + entry.author, link, entry.link));
+            _assetsScrollView->Add(LinkRow(asset + ": " + Caption(texts, entry.name) + "\n" + author + ": " +
+                                               Caption(texts, entry.author),
+                                           link, entry.link));
         for (const Acknowledgment& acknowledgment : data->acknowledgments) {
             auto label = Label::Create();
             label->AddClass("item-name");
-            label->SetText(acknowledgment.message);
+            label->SetText(Caption(texts, acknowledgment.message));
             _acknowledgmentsScrollView->Add(label);
         }
     } catch (const std::exception& error) {

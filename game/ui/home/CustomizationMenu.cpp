@@ -7,6 +7,7 @@
 #include "engine/ui/PictureTexture.h"
 #include "game/foundation/media/LocalizationManager.h"
 #include "game/gameplay/home/customization/CustomizationController.h"
+#include "game/ui/pages/ItemNames.h"
 #include "game/ui/pages/PageElements.h"
 #include "game/ui/pages/UIBaseController.h"
 
@@ -126,7 +127,7 @@ void CustomizationMenu::CreateItem(const CustomizationData& data) {
             engine::ui::TextureOfPicture(parts->GetSprite(data.partType, data.objectName)));
     auto name = Label::Create();
     name->AddClass("item-name");
-    name->SetText(data.objectName);
+    name->SetText(ItemDisplayName(_localizationManager.Get(), data.objectName));
     auto apply = Button::Create();
     apply->AddClass("apply-button");
     apply->SetText(Text(data.isEquipment ? "item_take_message" : "item_put_message"));

@@ -6,6 +6,7 @@
 #include "engine/ui/PictureTexture.h"
 #include "game/foundation/media/LocalizationManager.h"
 #include "game/gameplay/home/customization/CustomizationPart.h"
+#include "game/ui/pages/ItemNames.h"
 #include "game/ui/pages/PageElements.h"
 
 #include <algorithm>
@@ -106,7 +107,7 @@ void CustomizationsTabController::CreateCustomizationItem(const CustomizationPar
         auto info = Element::Create();
         auto name = Label::Create();
         name->AddClass("item-name");
-        name->SetText(part.data.objectName);
+        name->SetText(ItemDisplayName(LocalizationManager, part.data.objectName));
         auto price = Label::Create();
         price->AddClass("item-price");
         price->SetText(engine::text::Format("{0}: {1}", Text("item_price_message"), part.data.GetPrice()));

@@ -5,6 +5,7 @@
 #include "engine/ui/PictureTexture.h"
 #include "game/foundation/framework/AssetLoader.h"
 #include "game/foundation/media/LocalizationManager.h"
+#include "game/ui/pages/ItemNames.h"
 
 #include <exception>
 #include <stdexcept>
@@ -76,7 +77,7 @@ void DecorationItemView::SetupUI() {
 
     _nameLabel = Label::Create();
     _nameLabel->AddClass("item-name");
-    _nameLabel->SetText(ItemData->name.empty() ? std::string("Unknown") : ItemData->name);
+    _nameLabel->SetText(ItemDisplayName(LocalizationManager, ItemData->name));
 
     _levelLabel = Label::Create();
     _levelLabel->AddClass("item-level");

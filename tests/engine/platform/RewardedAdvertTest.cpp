@@ -113,6 +113,60 @@ TEST(RewardedAdvertTest, AWatchedAdvertCountsDownOnTopAndNotifiesInOrderFromTheF
     EXPECT_EQ(recorder.heard.back(), "failed to show: The advert was already shown");
 }
 
+std::string TitleText(AdvertOverlay& overlay) {
+    auto* document = overlay.Owner().Get<engine::ui::UiDocument>();
+    auto label = std::dynamic_pointer_cast<engine::ui::Label>(
+        engine::testing::UiDriver(document->Root()).Find("advertTitle"));
+    return label ? label->Text() : std::string("no title");
+}
+
+// The game hands the page its words before the show; a countdown that cannot take the seconds is
+// replaced by the page's own, and the advert still runs to its reward.
+TEST(RewardedAdvertTest, ThePageShowsTheCaptionsItWasGiven) {
+    struct Case {
+        const char* what;
+        engine::platform::AdvertCaptions captions;
+        const char* title;
+        const char* countdown;
+        const char* error;
+    } cases[] = {
+        {"the page's own", {}, "Advert", "Reward in 5 s", nullptr},
+        {"another language", {"Реклама", "Награда через {0} с"}, "Реклама", "Награда через 5 с", nullptr},
+        {"a countdown with a placeholder past the seconds",
+         {"Реклама", "Награда через {1} с"},
+         "Реклама",
+         "Reward in 5 s",
+         "The advert countdown does not format: placeholder {1} has no argument (1 given) in \"Награда через "
+         "{1} с\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::testing::TestWorld world;
+        AdvertScope scope(AdvertMode::Online);
+        auto loader = std::make_shared<RewardedAdvertLoader>();
+        Recorder recorder;
+        recorder.Listen(*loader);
+        loader->Load(Adverts::BuildRequest("unit-1"));
+        world.StepFrames(1);
+        ASSERT_NE(recorder.advert, nullptr);
+        recorder.advert->SetCaptions(c.captions);
+        recorder.advert->Show();
+        AdvertOverlay* overlay = OverlayOf(world);
+        ASSERT_NE(overlay, nullptr);
+        EXPECT_EQ(TitleText(*overlay), c.title);
+        EXPECT_EQ(CountdownText(*overlay), c.countdown);
+        const auto errors = world.Logs().Count(engine::LogLevel::Error);
+        if (c.error) {
+            ASSERT_EQ(errors, 1u);
+            EXPECT_EQ(world.Logs().Entries().back().text, c.error);
+        } else {
+            EXPECT_EQ(errors, 0u);
+        }
+        world.StepSeconds(RewardedAdvert::Length + 0.5);
+        EXPECT_EQ(recorder.heard.at(recorder.heard.size() - 2), "rewarded continue 1");
+    }
+}
+
 TEST(RewardedAdvertTest, ClosingItEarlyDismissesWithoutTheReward) {
     for (bool byButton : {true, false}) {
         SCOPED_TRACE(byButton ? "close button" : "dismiss-early switch");

@@ -62,7 +62,7 @@ TEST(ButtonPointsReportTest, CardButtonsAreListedByTheirCardAndOnlyWhileScrolled
     ASSERT_GE(first.size(), 3u);
     EXPECT_EQ(first[2], "apply-button[Bed]") << "after the two tabs";
     EXPECT_EQ(first.back(), "backButton");
-    EXPECT_EQ(std::find(first.begin(), first.end(), "apply-button[FishBowl]"), first.end())
+    EXPECT_EQ(std::find(first.begin(), first.end(), "apply-button[Fish_bowl]"), first.end())
         << "the fifth card lies below the grid's view";
 
     auto grid = std::dynamic_pointer_cast<engine::ui::ScrollView>(game.ui.Find("decorationsGrid"));
@@ -73,7 +73,7 @@ TEST(ButtonPointsReportTest, CardButtonsAreListedByTheirCardAndOnlyWhileScrolled
     const std::vector<std::string> scrolled = NamesIn("HomeUI");
     EXPECT_NE(std::find(scrolled.begin(), scrolled.end(), "apply-button[Lamp]"), scrolled.end())
         << "its button still inside the view";
-    EXPECT_NE(std::find(scrolled.begin(), scrolled.end(), "apply-button[FishBowl]"), scrolled.end());
+    EXPECT_NE(std::find(scrolled.begin(), scrolled.end(), "apply-button[Fish_bowl]"), scrolled.end());
 }
 
 TEST(ButtonPointsReportTest, ABoughtDecorationListsItsUpgradeButtonUnderItsCard) {

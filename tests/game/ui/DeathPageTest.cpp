@@ -5,12 +5,15 @@
 #include "engine/platform/AdvertOverlay.h"
 #include "engine/platform/Adverts.h"
 #include "engine/platform/Reachability.h"
+#include "engine/testing/UiDriver.h"
 #include "engine/text/Format.h"
 #include "engine/toolkit/Action.h"
 #include "engine/toolkit/MessageReceiver.h"
+#include "engine/ui/UiDocument.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/Label.h"
+#include "game/foundation/media/LocalizationManager.h"
 #include "game/foundation/services/AdsEvents.h"
 #include "game/gameplay/run/GameController.h"
 #include "game/gameplay/run/PlayerCoinComponent.h"
@@ -193,6 +196,28 @@ TEST(DeathPageTest, OneContinuePerRunAfterAWatchedAdvert) {
     Managers::Events::AdsEvents::RaiseRewardCount();
     death.Die();
     EXPECT_TRUE(death.ContinueOffered());
+}
+
+// The advert stand-in's page reads in the player's language, like the page that called it.
+TEST(DeathPageTest, TheAdvertPageSpeaksTheChosenLanguage) {
+    DeathPage death(AdvertMode::Online);
+    auto* texts = engine::toolkit::Managers::Find<Managers::LocalizationManager>();
+    auto loading = texts->LoadLocalizedText("ru");
+    death.game.world.StepFrames(3);
+    ASSERT_TRUE(loading.IsCompleted());
+    death.Die();
+    ASSERT_TRUE(death.Click("continueButton"));
+    auto* overlay = death.game.world->FindFirst<engine::platform::AdvertOverlay>();
+    ASSERT_NE(overlay, nullptr);
+    engine::testing::UiDriver advert(overlay->Owner().Get<engine::ui::UiDocument>()->Root());
+    auto text = [&](const char* name) {
+        auto label = std::dynamic_pointer_cast<engine::ui::Label>(advert.Find(name));
+        return label ? label->Text() : std::string("(no ") + name + ")";
+    };
+    EXPECT_EQ(text("advertTitle"), "Реклама");
+    EXPECT_EQ(text("advertCountdown"), "Награда через 5 с");
+    death.game.world.StepSeconds(2.5);
+    EXPECT_EQ(text("advertCountdown"), "Награда через 3 с");
 }
 
 TEST(DeathPageTest, APressThatPlaysNoAdvertGivesTheButtonsBack) {

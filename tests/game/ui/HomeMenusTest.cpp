@@ -78,14 +78,14 @@ TEST(HomeMenusTest, CustomizationListsTheBoughtPartsPerTabAndMarksTheWornOne) {
         return out;
     };
     using Cards = std::vector<std::pair<std::string, bool>>;
-    EXPECT_EQ(cards(), (Cards{{"PartyHat", true}, {"TopHat", false}}));
+    EXPECT_EQ(cards(), (Cards{{"Party hat", true}, {"Top hat", false}}));
     EXPECT_TRUE(ui.Find("headTabButton")->HasClass("active"));
     EXPECT_TRUE(ui.Find("headElement")->HasBackgroundTexture());
 
     // Putting on the other hat takes the first one off; both buttons change.
     auto topHatButton = ui.Find("customizationGrid")->QueryAll("apply-button").at(1);
     ui.Click(*topHatButton);
-    EXPECT_EQ(cards(), (Cards{{"PartyHat", false}, {"TopHat", true}}));
+    EXPECT_EQ(cards(), (Cards{{"Party hat", false}, {"Top hat", true}}));
     EXPECT_EQ(parts->GetEquippedPartsByType(PartType::Head)->objectName, "TopHat");
     EXPECT_EQ(std::dynamic_pointer_cast<Label>(topHatButton)->Text(), "Take off");
 

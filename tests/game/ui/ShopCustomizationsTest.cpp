@@ -60,10 +60,10 @@ TEST(ShopCustomizationsTest, ListsEveryPartOfTheChosenKindWithItsPriceOrBoughtSt
     EXPECT_EQ(row->MaxScrollOffset(), 0.0f);
 
     // Catalogue order; the price is price × rarity × interestingness.
-    EXPECT_EQ(ReadCards(game), (std::vector<Card>{{"PartyHat", "Price: 5", true},
+    EXPECT_EQ(ReadCards(game), (std::vector<Card>{{"Party hat", "Price: 5", true},
                                                   {"Flower", "Price: 8", true},
                                                   {"Beanie", "Price: 15", true},
-                                                  {"TopHat", "Bought", false},
+                                                  {"Top hat", "Bought", false},
                                                   {"Crown", "Price: 120", true}}));
     EXPECT_TRUE(PartOf(*game.Cards("customizationGrid").front(), "item-icon")->HasBackgroundTexture());
 

@@ -86,7 +86,7 @@ TEST(ShopDecorationsTest, ACardBuysPlacesRemovesAndUpgradesToTheTopLevel) {
     std::vector<std::string> names;
     for (const auto& card : shop.Cards("decorationsGrid"))
         names.push_back(TextOf(PartOf(*card, "item-name")));
-    EXPECT_EQ(names, (std::vector<std::string>{"Bed", "Lamp", "Plant", "ScratchingPost", "FishBowl"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"Bed", "Lamp", "Plant", "Scratching post", "Fish bowl"}));
 
     auto bed = shop.CardOf("Bed");
     auto icon = PartOf(*bed, "item-icon");
