@@ -4,6 +4,8 @@
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 #include <btBulletCollisionCommon.h>
 
+#include <bit>
+#include <cstdint>
 #include <deque>
 #include <new>
 
@@ -70,17 +72,109 @@ private:
     float _touchSlop;
 };
 
-// Trigger pairs get the overlap test; every other pair the algorithm Bullet would have chosen.
+bool SameBits(const btVector3& a, const btVector3& b) {
+    for (int i = 0; i < 3; ++i)
+        if (std::bit_cast<std::uint32_t>(a[i]) != std::bit_cast<std::uint32_t>(b[i])) return false;
+    return true;
+}
+
+bool SameBits(const btTransform& a, const btTransform& b) {
+    return SameBits(a.getOrigin(), b.getOrigin()) && SameBits(a.getBasis()[0], b.getBasis()[0]) &&
+           SameBits(a.getBasis()[1], b.getBasis()[1]) && SameBits(a.getBasis()[2], b.getBasis()[2]);
+}
+
+// Most trigger pairs of a level never move: a pickup standing on a block, a zone around a piece
+// of path. Their manifold is emptied after every step, and the test that refills it sees the same
+// shapes at the same poses, so its points are copied back instead of measured again. Any change
+// of either pose, however small, measures afresh. A pair's shapes stay as they were for the
+// algorithm's life: a changed shape rebuilds the collision object, and with it the pair.
+class StillTriggerAlgorithm : public btCollisionAlgorithm {
+public:
+    StillTriggerAlgorithm(const btCollisionAlgorithmConstructionInfo& ci, btCollisionAlgorithm* inner)
+        : btCollisionAlgorithm(ci), _inner(inner) {}
+
+    ~StillTriggerAlgorithm() override {
+        _inner->~btCollisionAlgorithm();
+        m_dispatcher->freeCollisionAlgorithm(_inner);
+    }
+
+    void processCollision(const btCollisionObjectWrapper* a, const btCollisionObjectWrapper* b,
+                          const btDispatcherInfo& info, btManifoldResult* result) override {
+        const btTransform& ta = a->getWorldTransform();
+        const btTransform& tb = b->getWorldTransform();
+        btPersistentManifold* manifold = OwnManifold();
+        // Only a test that starts from an empty manifold is replayed, so nothing left by another
+        // test (a shared manifold, points kept across steps) is taken for this one's.
+        const bool startsEmpty = manifold != nullptr && manifold->getNumContacts() == 0;
+        if (_remembered && startsEmpty && manifold == _manifold && SameBits(ta, _poseA) &&
+            SameBits(tb, _poseB)) {
+            for (int i = 0; i < _count; ++i)
+                manifold->addManifoldPoint(_points[i]);
+            return;
+        }
+        _inner->processCollision(a, b, info, result);
+        _manifold = OwnManifold();
+        _remembered = startsEmpty && _manifold == manifold && _manifold->getNumContacts() <= MaxPoints;
+        if (!_remembered) return;
+        _poseA = ta;
+        _poseB = tb;
+        _count = _manifold->getNumContacts();
+        for (int i = 0; i < _count; ++i)
+            _points[i] = _manifold->getContactPoint(i);
+    }
+
+    btScalar calculateTimeOfImpact(btCollisionObject* a, btCollisionObject* b, const btDispatcherInfo& info,
+                                   btManifoldResult* result) override {
+        return _inner->calculateTimeOfImpact(a, b, info, result);
+    }
+
+    void getAllContactManifolds(btManifoldArray& manifolds) override {
+        _inner->getAllContactManifolds(manifolds);
+    }
+
+private:
+    static constexpr int MaxPoints = MANIFOLD_CACHE_SIZE;
+
+    // The manifold the inner test owns and fills, or null when it writes into a shared one.
+    btPersistentManifold* OwnManifold() {
+        _scratch.resize(0);
+        _inner->getAllContactManifolds(_scratch);
+        return _scratch.size() == 1 ? _scratch[0] : nullptr;
+    }
+
+    btCollisionAlgorithm* _inner;
+    btManifoldArray _scratch;
+    btPersistentManifold* _manifold = nullptr;
+    bool _remembered = false;
+    btTransform _poseA;
+    btTransform _poseB;
+    int _count = 0;
+    btManifoldPoint _points[MaxPoints];
+};
+
+// Trigger pairs get the overlap test (or, for the kinds Bullet tests exactly, Bullet's own), behind
+// the still-pair replay; every other pair the algorithm Bullet would have chosen.
 struct TriggerAwareFunc : btCollisionAlgorithmCreateFunc {
     btCollisionAlgorithmCreateFunc* solid = nullptr;
+    bool overlapTest = false;
     float touchSlop = 0.0f;
 
     btCollisionAlgorithm* CreateCollisionAlgorithm(btCollisionAlgorithmConstructionInfo& ci,
                                                    const btCollisionObjectWrapper* a,
                                                    const btCollisionObjectWrapper* b) override {
         if (!IsTrigger(*a) && !IsTrigger(*b)) return solid->CreateCollisionAlgorithm(ci, a, b);
-        void* memory = ci.m_dispatcher1->allocateCollisionAlgorithm(sizeof(OverlapAlgorithm));
-        return new (memory) OverlapAlgorithm(ci, a, b, touchSlop);
+        btCollisionAlgorithm* inner = nullptr;
+        if (overlapTest) {
+            void* memory = ci.m_dispatcher1->allocateCollisionAlgorithm(sizeof(OverlapAlgorithm));
+            inner = new (memory) OverlapAlgorithm(ci, a, b, touchSlop);
+        } else {
+            inner = solid->CreateCollisionAlgorithm(ci, a, b);
+        }
+        if (!inner) return nullptr;
+        // Too big for the dispatcher's pool, whose slots fit Bullet's own algorithms; its free
+        // hands memory from outside the pool back to the aligned allocator.
+        void* memory = btAlignedAlloc(sizeof(StillTriggerAlgorithm), 16);
+        return new (memory) StillTriggerAlgorithm(ci, inner);
     }
 };
 
@@ -97,7 +191,7 @@ OverlapAlgorithms::~OverlapAlgorithms() = default;
 
 void OverlapAlgorithms::Install(btCollisionDispatcher& dispatcher, btCollisionConfiguration& configuration) {
     // Only the pairs Bullet sends to its general convex test (distance, then penetration depth)
-    // change; sphere-sphere and box-box keep their own exact and cheap tests.
+    // get the overlap test; sphere-sphere and box-box keep their own exact and cheap tests.
     btCollisionAlgorithmCreateFunc* convex = configuration.getCollisionAlgorithmCreateFunc(
         CONVEX_HULL_SHAPE_PROXYTYPE, CONVEX_HULL_SHAPE_PROXYTYPE);
     const int kinds[] = {SPHERE_SHAPE_PROXYTYPE, CAPSULE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE,
@@ -105,9 +199,9 @@ void OverlapAlgorithms::Install(btCollisionDispatcher& dispatcher, btCollisionCo
     for (const int a : kinds)
         for (const int b : kinds) {
             btCollisionAlgorithmCreateFunc* solid = configuration.getCollisionAlgorithmCreateFunc(a, b);
-            if (solid != convex) continue;
             TriggerAwareFunc& func = _funcs->funcs.emplace_back();
             func.solid = solid;
+            func.overlapTest = solid == convex;
             func.touchSlop = _touchSlop;
             dispatcher.registerCollisionCreateFunc(a, b, &func);
         }

@@ -2,7 +2,8 @@
 // A narrow-phase test for pairs where either side is a trigger (physics module only; the
 // physics system installs it on its dispatcher). A trigger only needs to know that it overlaps,
 // so the pair gets a boolean distance test between the rounded shapes instead of Bullet's
-// manifold building and penetration depth; solid pairs keep Bullet's own algorithms.
+// manifold building and penetration depth; solid pairs keep Bullet's own algorithms. A trigger
+// pair whose two poses are bit for bit those of its last test gets that test's points again.
 
 #include <memory>
 
