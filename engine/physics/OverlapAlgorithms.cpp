@@ -1,13 +1,16 @@
 #include "engine/physics/OverlapAlgorithms.h"
 
 #include <BulletCollision/CollisionDispatch/btActivatingCollisionAlgorithm.h>
+#include <BulletCollision/CollisionDispatch/btConvexConvexAlgorithm.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 #include <btBulletCollisionCommon.h>
 
 #include <bit>
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <new>
+#include <vector>
 
 namespace engine::physics {
 
@@ -83,6 +86,37 @@ bool SameBits(const btTransform& a, const btTransform& b) {
            SameBits(a.getBasis()[1], b.getBasis()[1]) && SameBits(a.getBasis()[2], b.getBasis()[2]);
 }
 
+// What a still trigger pair remembers of its last test. Records are recycled through a free list
+// kept for the life of the physics system, so pairs coming and going cost no allocation once the
+// level has had its most pairs at once.
+struct StillRecord {
+    static constexpr int MaxPoints = MANIFOLD_CACHE_SIZE;
+    btPersistentManifold* manifold = nullptr;
+    bool valid = false;
+    btTransform poseA;
+    btTransform poseB;
+    int count = 0;
+    btManifoldPoint points[MaxPoints];
+};
+
+struct StillRecords {
+    std::vector<std::unique_ptr<StillRecord>> all;
+    std::vector<StillRecord*> free;
+    btManifoldArray scratch; // shared by every pair: the tests run one at a time
+
+    StillRecord* Take() {
+        if (free.empty()) {
+            all.push_back(std::make_unique<StillRecord>());
+            return all.back().get();
+        }
+        StillRecord* record = free.back();
+        free.pop_back();
+        *record = StillRecord();
+        return record;
+    }
+    void Give(StillRecord* record) { free.push_back(record); }
+};
+
 // Most trigger pairs of a level never move: a pickup standing on a block, a zone around a piece
 // of path. Their manifold is emptied after every step, and the test that refills it sees the same
 // shapes at the same poses, so its points are copied back instead of measured again. Any change
@@ -90,37 +124,41 @@ bool SameBits(const btTransform& a, const btTransform& b) {
 // algorithm's life: a changed shape rebuilds the collision object, and with it the pair.
 class StillTriggerAlgorithm : public btCollisionAlgorithm {
 public:
-    StillTriggerAlgorithm(const btCollisionAlgorithmConstructionInfo& ci, btCollisionAlgorithm* inner)
-        : btCollisionAlgorithm(ci), _inner(inner) {}
+    StillTriggerAlgorithm(const btCollisionAlgorithmConstructionInfo& ci, btCollisionAlgorithm* inner,
+                          StillRecords& records)
+        : btCollisionAlgorithm(ci), _inner(inner), _records(&records), _last(records.Take()) {}
 
     ~StillTriggerAlgorithm() override {
         _inner->~btCollisionAlgorithm();
         m_dispatcher->freeCollisionAlgorithm(_inner);
+        _records->Give(_last);
     }
 
     void processCollision(const btCollisionObjectWrapper* a, const btCollisionObjectWrapper* b,
                           const btDispatcherInfo& info, btManifoldResult* result) override {
         const btTransform& ta = a->getWorldTransform();
         const btTransform& tb = b->getWorldTransform();
+        StillRecord& last = *_last;
         btPersistentManifold* manifold = OwnManifold();
         // Only a test that starts from an empty manifold is replayed, so nothing left by another
         // test (a shared manifold, points kept across steps) is taken for this one's.
         const bool startsEmpty = manifold != nullptr && manifold->getNumContacts() == 0;
-        if (_remembered && startsEmpty && manifold == _manifold && SameBits(ta, _poseA) &&
-            SameBits(tb, _poseB)) {
-            for (int i = 0; i < _count; ++i)
-                manifold->addManifoldPoint(_points[i]);
+        if (last.valid && startsEmpty && manifold == last.manifold && SameBits(ta, last.poseA) &&
+            SameBits(tb, last.poseB)) {
+            for (int i = 0; i < last.count; ++i)
+                manifold->addManifoldPoint(last.points[i]);
             return;
         }
         _inner->processCollision(a, b, info, result);
-        _manifold = OwnManifold();
-        _remembered = startsEmpty && _manifold == manifold && _manifold->getNumContacts() <= MaxPoints;
-        if (!_remembered) return;
-        _poseA = ta;
-        _poseB = tb;
-        _count = _manifold->getNumContacts();
-        for (int i = 0; i < _count; ++i)
-            _points[i] = _manifold->getContactPoint(i);
+        last.manifold = OwnManifold();
+        last.valid = startsEmpty && last.manifold == manifold &&
+                     last.manifold->getNumContacts() <= StillRecord::MaxPoints;
+        if (!last.valid) return;
+        last.poseA = ta;
+        last.poseB = tb;
+        last.count = last.manifold->getNumContacts();
+        for (int i = 0; i < last.count; ++i)
+            last.points[i] = last.manifold->getContactPoint(i);
     }
 
     btScalar calculateTimeOfImpact(btCollisionObject* a, btCollisionObject* b, const btDispatcherInfo& info,
@@ -133,24 +171,22 @@ public:
     }
 
 private:
-    static constexpr int MaxPoints = MANIFOLD_CACHE_SIZE;
-
     // The manifold the inner test owns and fills, or null when it writes into a shared one.
     btPersistentManifold* OwnManifold() {
-        _scratch.resize(0);
-        _inner->getAllContactManifolds(_scratch);
-        return _scratch.size() == 1 ? _scratch[0] : nullptr;
+        btManifoldArray& scratch = _records->scratch;
+        scratch.resize(0);
+        _inner->getAllContactManifolds(scratch);
+        return scratch.size() == 1 ? scratch[0] : nullptr;
     }
 
     btCollisionAlgorithm* _inner;
-    btManifoldArray _scratch;
-    btPersistentManifold* _manifold = nullptr;
-    bool _remembered = false;
-    btTransform _poseA;
-    btTransform _poseB;
-    int _count = 0;
-    btManifoldPoint _points[MaxPoints];
+    StillRecords* _records;
+    StillRecord* _last;
 };
+
+// The dispatcher's pool hands out slots that fit Bullet's own algorithms.
+static_assert(sizeof(StillTriggerAlgorithm) <= sizeof(btConvexConvexAlgorithm));
+static_assert(sizeof(OverlapAlgorithm) <= sizeof(btConvexConvexAlgorithm));
 
 // Trigger pairs get the overlap test (or, for the kinds Bullet tests exactly, Bullet's own), behind
 // the still-pair replay; every other pair the algorithm Bullet would have chosen.
@@ -158,6 +194,7 @@ struct TriggerAwareFunc : btCollisionAlgorithmCreateFunc {
     btCollisionAlgorithmCreateFunc* solid = nullptr;
     bool overlapTest = false;
     float touchSlop = 0.0f;
+    StillRecords* records = nullptr;
 
     btCollisionAlgorithm* CreateCollisionAlgorithm(btCollisionAlgorithmConstructionInfo& ci,
                                                    const btCollisionObjectWrapper* a,
@@ -171,10 +208,8 @@ struct TriggerAwareFunc : btCollisionAlgorithmCreateFunc {
             inner = solid->CreateCollisionAlgorithm(ci, a, b);
         }
         if (!inner) return nullptr;
-        // Too big for the dispatcher's pool, whose slots fit Bullet's own algorithms; its free
-        // hands memory from outside the pool back to the aligned allocator.
-        void* memory = btAlignedAlloc(sizeof(StillTriggerAlgorithm), 16);
-        return new (memory) StillTriggerAlgorithm(ci, inner);
+        void* memory = ci.m_dispatcher1->allocateCollisionAlgorithm(sizeof(StillTriggerAlgorithm));
+        return new (memory) StillTriggerAlgorithm(ci, inner, *records);
     }
 };
 
@@ -182,6 +217,7 @@ struct TriggerAwareFunc : btCollisionAlgorithmCreateFunc {
 
 struct OverlapAlgorithms::Funcs {
     std::deque<TriggerAwareFunc> funcs;
+    StillRecords records;
 };
 
 OverlapAlgorithms::OverlapAlgorithms(float touchSlop)
@@ -203,6 +239,7 @@ void OverlapAlgorithms::Install(btCollisionDispatcher& dispatcher, btCollisionCo
             func.solid = solid;
             func.overlapTest = solid == convex;
             func.touchSlop = _touchSlop;
+            func.records = &_funcs->records;
             dispatcher.registerCollisionCreateFunc(a, b, &func);
         }
 }

@@ -22,7 +22,8 @@ public:
     OverlapAlgorithms& operator=(const OverlapAlgorithms&) = delete;
 
     // Routes trigger pairs of the shape kinds Bullet tests by convex distance through the overlap
-    // test; the dispatcher must not outlive this.
+    // test, and every trigger pair of the game's shape kinds through the still-pair replay; the
+    // dispatcher must not outlive this.
     void Install(btCollisionDispatcher& dispatcher, btCollisionConfiguration& configuration);
 
 private:
