@@ -39,6 +39,7 @@ void Element::SetName(std::string name) {
 void Element::AddClass(std::string_view className) {
     if (HasClass(className)) return;
     _classes.emplace_back(className);
+    _classIds.push_back(ClassNames::Intern(className));
     NeedRestyle();
     MarkChanged();
 }
@@ -46,6 +47,7 @@ void Element::AddClass(std::string_view className) {
 void Element::RemoveClass(std::string_view className) {
     auto it = std::find(_classes.begin(), _classes.end(), className);
     if (it == _classes.end()) return;
+    _classIds.erase(_classIds.begin() + (it - _classes.begin()));
     _classes.erase(it);
     NeedRestyle();
     MarkChanged();
@@ -62,6 +64,10 @@ bool Element::ToggleClass(std::string_view className) {
 
 bool Element::HasClass(std::string_view className) const {
     return std::find(_classes.begin(), _classes.end(), className) != _classes.end();
+}
+
+bool Element::HasClassId(ClassNames::Id classId) const {
+    return std::find(_classIds.begin(), _classIds.end(), classId) != _classIds.end();
 }
 
 const std::vector<std::string>& Element::Classes() const {

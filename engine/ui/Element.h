@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/ClassNames.h"
 #include "engine/ui/PointerEvent.h"
 #include "engine/ui/Style.h"
 
@@ -53,6 +54,8 @@ public:
     bool ToggleClass(std::string_view className);
     // True when the element carries the class.
     bool HasClass(std::string_view className) const;
+    // True when the element carries the class with this interned id (what selectors compare).
+    bool HasClassId(ClassNames::Id classId) const;
     // The classes in the order they were added.
     const std::vector<std::string>& Classes() const;
 
@@ -214,6 +217,7 @@ private:
 
     std::string _name;
     std::vector<std::string> _classes;
+    std::vector<ClassNames::Id> _classIds; // the same classes, interned, in the same order
     Element* _parent = nullptr;
     std::vector<std::shared_ptr<Element>> _children;
     bool _enabled = true;

@@ -91,6 +91,11 @@ TEST(UiStyleCascade, RestyleAfterAChangeMatchesAFullCascade) {
         {"a class on an ancestor turns on a descendant rule", [](Tree& t) { t.side->AddClass("dark"); }},
         {"a class removed from an ancestor", [](Tree& t) { t.main->RemoveClass("card"); }},
         {"a class removed from the element", [](Tree& t) { t.item->RemoveClass("big"); }},
+        {"the first of two classes removed",
+         [](Tree& t) {
+             t.deep->AddClass("fade");
+             t.deep->RemoveClass("big");
+         }},
         {"a new name", [](Tree& t) { t.deep->SetName("renamed"); }},
         {"an ancestor renamed away from a descendant rule", [](Tree& t) { t.main->SetName("other"); }},
         {"an inline value the children inherit", [](Tree& t) { t.main->Style().fontSize = 55.0f; }},
