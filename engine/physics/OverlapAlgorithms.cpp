@@ -1,11 +1,16 @@
 #include "engine/physics/OverlapAlgorithms.h"
 
 #include <BulletCollision/CollisionDispatch/btActivatingCollisionAlgorithm.h>
+#include <BulletCollision/CollisionDispatch/btConvexConvexAlgorithm.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 #include <btBulletCollisionCommon.h>
 
+#include <bit>
+#include <cstdint>
 #include <deque>
+#include <memory>
 #include <new>
+#include <vector>
 
 namespace engine::physics {
 
@@ -70,17 +75,141 @@ private:
     float _touchSlop;
 };
 
-// Trigger pairs get the overlap test; every other pair the algorithm Bullet would have chosen.
+bool SameBits(const btVector3& a, const btVector3& b) {
+    for (int i = 0; i < 3; ++i)
+        if (std::bit_cast<std::uint32_t>(a[i]) != std::bit_cast<std::uint32_t>(b[i])) return false;
+    return true;
+}
+
+bool SameBits(const btTransform& a, const btTransform& b) {
+    return SameBits(a.getOrigin(), b.getOrigin()) && SameBits(a.getBasis()[0], b.getBasis()[0]) &&
+           SameBits(a.getBasis()[1], b.getBasis()[1]) && SameBits(a.getBasis()[2], b.getBasis()[2]);
+}
+
+// What a still trigger pair remembers of its last test. Records are recycled through a free list
+// kept for the life of the physics system, so pairs coming and going cost no allocation once the
+// level has had its most pairs at once.
+struct StillRecord {
+    static constexpr int MaxPoints = MANIFOLD_CACHE_SIZE;
+    btPersistentManifold* manifold = nullptr;
+    bool valid = false;
+    btTransform poseA;
+    btTransform poseB;
+    int count = 0;
+    btManifoldPoint points[MaxPoints];
+};
+
+struct StillRecords {
+    std::vector<std::unique_ptr<StillRecord>> all;
+    std::vector<StillRecord*> free;
+    btManifoldArray scratch; // shared by every pair: the tests run one at a time
+
+    StillRecord* Take() {
+        if (free.empty()) {
+            all.push_back(std::make_unique<StillRecord>());
+            return all.back().get();
+        }
+        StillRecord* record = free.back();
+        free.pop_back();
+        *record = StillRecord();
+        return record;
+    }
+    void Give(StillRecord* record) { free.push_back(record); }
+};
+
+// Most trigger pairs of a level never move: a pickup standing on a block, a zone around a piece
+// of path. Their manifold is emptied after every step, and the test that refills it sees the same
+// shapes at the same poses, so its points are copied back instead of measured again. Any change
+// of either pose, however small, measures afresh. A pair's shapes stay as they were for the
+// algorithm's life: a changed shape rebuilds the collision object, and with it the pair.
+class StillTriggerAlgorithm : public btCollisionAlgorithm {
+public:
+    StillTriggerAlgorithm(const btCollisionAlgorithmConstructionInfo& ci, btCollisionAlgorithm* inner,
+                          StillRecords& records)
+        : btCollisionAlgorithm(ci), _inner(inner), _records(&records), _last(records.Take()) {}
+
+    ~StillTriggerAlgorithm() override {
+        _inner->~btCollisionAlgorithm();
+        m_dispatcher->freeCollisionAlgorithm(_inner);
+        _records->Give(_last);
+    }
+
+    void processCollision(const btCollisionObjectWrapper* a, const btCollisionObjectWrapper* b,
+                          const btDispatcherInfo& info, btManifoldResult* result) override {
+        const btTransform& ta = a->getWorldTransform();
+        const btTransform& tb = b->getWorldTransform();
+        StillRecord& last = *_last;
+        btPersistentManifold* manifold = OwnManifold();
+        // Only a test that starts from an empty manifold is replayed, so nothing left by another
+        // test (a shared manifold, points kept across steps) is taken for this one's.
+        const bool startsEmpty = manifold != nullptr && manifold->getNumContacts() == 0;
+        if (last.valid && startsEmpty && manifold == last.manifold && SameBits(ta, last.poseA) &&
+            SameBits(tb, last.poseB)) {
+            for (int i = 0; i < last.count; ++i)
+                manifold->addManifoldPoint(last.points[i]);
+            return;
+        }
+        _inner->processCollision(a, b, info, result);
+        last.manifold = OwnManifold();
+        last.valid = startsEmpty && last.manifold == manifold &&
+                     last.manifold->getNumContacts() <= StillRecord::MaxPoints;
+        if (!last.valid) return;
+        last.poseA = ta;
+        last.poseB = tb;
+        last.count = last.manifold->getNumContacts();
+        for (int i = 0; i < last.count; ++i)
+            last.points[i] = last.manifold->getContactPoint(i);
+    }
+
+    btScalar calculateTimeOfImpact(btCollisionObject* a, btCollisionObject* b, const btDispatcherInfo& info,
+                                   btManifoldResult* result) override {
+        return _inner->calculateTimeOfImpact(a, b, info, result);
+    }
+
+    void getAllContactManifolds(btManifoldArray& manifolds) override {
+        _inner->getAllContactManifolds(manifolds);
+    }
+
+private:
+    // The manifold the inner test owns and fills, or null when it writes into a shared one.
+    btPersistentManifold* OwnManifold() {
+        btManifoldArray& scratch = _records->scratch;
+        scratch.resize(0);
+        _inner->getAllContactManifolds(scratch);
+        return scratch.size() == 1 ? scratch[0] : nullptr;
+    }
+
+    btCollisionAlgorithm* _inner;
+    StillRecords* _records;
+    StillRecord* _last;
+};
+
+// The dispatcher's pool hands out slots that fit Bullet's own algorithms.
+static_assert(sizeof(StillTriggerAlgorithm) <= sizeof(btConvexConvexAlgorithm));
+static_assert(sizeof(OverlapAlgorithm) <= sizeof(btConvexConvexAlgorithm));
+
+// Trigger pairs get the overlap test (or, for the kinds Bullet tests exactly, Bullet's own), behind
+// the still-pair replay; every other pair the algorithm Bullet would have chosen.
 struct TriggerAwareFunc : btCollisionAlgorithmCreateFunc {
     btCollisionAlgorithmCreateFunc* solid = nullptr;
+    bool overlapTest = false;
     float touchSlop = 0.0f;
+    StillRecords* records = nullptr;
 
     btCollisionAlgorithm* CreateCollisionAlgorithm(btCollisionAlgorithmConstructionInfo& ci,
                                                    const btCollisionObjectWrapper* a,
                                                    const btCollisionObjectWrapper* b) override {
         if (!IsTrigger(*a) && !IsTrigger(*b)) return solid->CreateCollisionAlgorithm(ci, a, b);
-        void* memory = ci.m_dispatcher1->allocateCollisionAlgorithm(sizeof(OverlapAlgorithm));
-        return new (memory) OverlapAlgorithm(ci, a, b, touchSlop);
+        btCollisionAlgorithm* inner = nullptr;
+        if (overlapTest) {
+            void* memory = ci.m_dispatcher1->allocateCollisionAlgorithm(sizeof(OverlapAlgorithm));
+            inner = new (memory) OverlapAlgorithm(ci, a, b, touchSlop);
+        } else {
+            inner = solid->CreateCollisionAlgorithm(ci, a, b);
+        }
+        if (!inner) return nullptr;
+        void* memory = ci.m_dispatcher1->allocateCollisionAlgorithm(sizeof(StillTriggerAlgorithm));
+        return new (memory) StillTriggerAlgorithm(ci, inner, *records);
     }
 };
 
@@ -88,6 +217,7 @@ struct TriggerAwareFunc : btCollisionAlgorithmCreateFunc {
 
 struct OverlapAlgorithms::Funcs {
     std::deque<TriggerAwareFunc> funcs;
+    StillRecords records;
 };
 
 OverlapAlgorithms::OverlapAlgorithms(float touchSlop)
@@ -97,7 +227,7 @@ OverlapAlgorithms::~OverlapAlgorithms() = default;
 
 void OverlapAlgorithms::Install(btCollisionDispatcher& dispatcher, btCollisionConfiguration& configuration) {
     // Only the pairs Bullet sends to its general convex test (distance, then penetration depth)
-    // change; sphere-sphere and box-box keep their own exact and cheap tests.
+    // get the overlap test; sphere-sphere and box-box keep their own exact and cheap tests.
     btCollisionAlgorithmCreateFunc* convex = configuration.getCollisionAlgorithmCreateFunc(
         CONVEX_HULL_SHAPE_PROXYTYPE, CONVEX_HULL_SHAPE_PROXYTYPE);
     const int kinds[] = {SPHERE_SHAPE_PROXYTYPE, CAPSULE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE,
@@ -105,10 +235,11 @@ void OverlapAlgorithms::Install(btCollisionDispatcher& dispatcher, btCollisionCo
     for (const int a : kinds)
         for (const int b : kinds) {
             btCollisionAlgorithmCreateFunc* solid = configuration.getCollisionAlgorithmCreateFunc(a, b);
-            if (solid != convex) continue;
             TriggerAwareFunc& func = _funcs->funcs.emplace_back();
             func.solid = solid;
+            func.overlapTest = solid == convex;
             func.touchSlop = _touchSlop;
+            func.records = &_funcs->records;
             dispatcher.registerCollisionCreateFunc(a, b, &func);
         }
 }

@@ -32,19 +32,24 @@ const std::string& Element::Name() const {
 
 void Element::SetName(std::string name) {
     _name = std::move(name);
+    NeedRestyle();
     MarkChanged();
 }
 
 void Element::AddClass(std::string_view className) {
     if (HasClass(className)) return;
     _classes.emplace_back(className);
+    _classIds.push_back(ClassNames::Intern(className));
+    NeedRestyle();
     MarkChanged();
 }
 
 void Element::RemoveClass(std::string_view className) {
     auto it = std::find(_classes.begin(), _classes.end(), className);
     if (it == _classes.end()) return;
+    _classIds.erase(_classIds.begin() + (it - _classes.begin()));
     _classes.erase(it);
+    NeedRestyle();
     MarkChanged();
 }
 
@@ -59,6 +64,10 @@ bool Element::ToggleClass(std::string_view className) {
 
 bool Element::HasClass(std::string_view className) const {
     return std::find(_classes.begin(), _classes.end(), className) != _classes.end();
+}
+
+bool Element::HasClassId(ClassNames::Id classId) const {
+    return std::find(_classIds.begin(), _classIds.end(), classId) != _classIds.end();
 }
 
 const std::vector<std::string>& Element::Classes() const {
@@ -121,6 +130,8 @@ bool Element::InsertHere(std::size_t index, std::shared_ptr<Element> child) {
     child->RemoveFromParent();
     index = std::min(index, _children.size());
     child->_parent = this;
+    // Inherited values and descendant selectors change with the new ancestors.
+    child->NeedRestyle();
     MarkChanged();
     _children.insert(_children.begin() + static_cast<std::ptrdiff_t>(index), std::move(child));
     return true;
@@ -215,8 +226,10 @@ bool Element::IsEnabledInHierarchy() const {
 }
 
 void Element::SetEnabled(bool enabled) {
-    if (_enabled != enabled) MarkChanged();
+    if (_enabled == enabled) return;
     _enabled = enabled;
+    NeedRestyle();
+    MarkChanged();
 }
 
 float Element::Opacity() const {
@@ -240,8 +253,10 @@ bool Element::IsHovered() const {
 }
 
 void Element::SetHovered(bool hovered) {
-    if (_hovered != hovered) MarkChanged();
+    if (_hovered == hovered) return;
     _hovered = hovered;
+    NeedRestyle();
+    MarkChanged();
 }
 
 bool Element::IsPressed() const {
@@ -249,8 +264,10 @@ bool Element::IsPressed() const {
 }
 
 void Element::SetPressed(bool pressed) {
-    if (_pressed != pressed) MarkChanged();
+    if (_pressed == pressed) return;
     _pressed = pressed;
+    NeedRestyle();
+    MarkChanged();
 }
 
 void Element::SetPanelRoot(bool panelRoot) {
@@ -266,6 +283,7 @@ bool Element::IsAttached() const {
 
 StyleProperties& Element::Style() {
     // Handing out the writable style counts as a change: the caller is about to set something.
+    NeedRestyle();
     MarkChanged();
     return _style;
 }
@@ -286,9 +304,22 @@ TransitionState& Element::Transitions() {
     return _transitions;
 }
 
+void Element::NeedRestyle() {
+    _restyle = true;
+    // An ancestor already flagged has its own ancestors flagged too, so the walk may stop there.
+    for (Element* e = _parent; e != nullptr && !e->_restyleBelow; e = e->_parent)
+        e->_restyleBelow = true;
+}
+
+void Element::MarkRestyled() {
+    _restyle = false;
+    _restyleBelow = false;
+}
+
 void Element::AddStyleSheet(std::shared_ptr<const StyleSheet> sheet) {
     if (!sheet) return;
     _sheets.push_back(std::move(sheet));
+    NeedRestyle();
     MarkChanged();
 }
 
@@ -297,12 +328,14 @@ bool Element::RemoveStyleSheet(const StyleSheet& sheet) {
                            [&](const std::shared_ptr<const StyleSheet>& s) { return s.get() == &sheet; });
     if (it == _sheets.end()) return false;
     _sheets.erase(it);
+    NeedRestyle();
     MarkChanged();
     return true;
 }
 
 void Element::ClearStyleSheets() {
     _sheets.clear();
+    NeedRestyle();
     MarkChanged();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/ClassNames.h"
 #include "engine/ui/PointerEvent.h"
 #include "engine/ui/Style.h"
 
@@ -53,6 +54,8 @@ public:
     bool ToggleClass(std::string_view className);
     // True when the element carries the class.
     bool HasClass(std::string_view className) const;
+    // True when the element carries the class with this interned id (what selectors compare).
+    bool HasClassId(ClassNames::Id classId) const;
     // The classes in the order they were added.
     const std::vector<std::string>& Classes() const;
 
@@ -135,6 +138,15 @@ public:
     // For the transitions: the animation state.
     TransitionState& Transitions();
 
+    // For the cascade: true when something its own style depends on changed since the element was
+    // last cascaded (a class, the name, the inline style, a state, its sheets, its place in a tree);
+    // its whole subtree is then restyled, since descendants inherit and match on it.
+    bool NeedsRestyle() const { return _restyle; }
+    // For the cascade: true when some descendant needs restyling.
+    bool HasRestyleBelow() const { return _restyleBelow; }
+    // For the cascade: the element and what is below it are up to date.
+    void MarkRestyled();
+
     // Style sheets attached here apply to this element and its whole subtree.
     void AddStyleSheet(std::shared_ptr<const StyleSheet> sheet);
     // Detaches one sheet; false when it was not attached here.
@@ -199,10 +211,13 @@ private:
     std::size_t Height() const;
     bool InsertHere(std::size_t index, std::shared_ptr<Element> child);
     template <typename T> void QueryTypeInto(std::vector<std::shared_ptr<T>>& out) const;
+    // A style input of this element changed: it and its subtree restyle at the next cascade.
+    void NeedRestyle();
     void QueryAllInto(std::string_view className, std::vector<std::shared_ptr<Element>>& out) const;
 
     std::string _name;
     std::vector<std::string> _classes;
+    std::vector<ClassNames::Id> _classIds; // the same classes, interned, in the same order
     Element* _parent = nullptr;
     std::vector<std::shared_ptr<Element>> _children;
     bool _enabled = true;
@@ -219,6 +234,8 @@ private:
     Rect _layout;
     std::vector<HandlerEntry> _handlers;
     HandlerId _nextHandlerId = 1;
+    bool _restyle = true; // never cascaded yet
+    bool _restyleBelow = false;
 };
 
 template <typename T> std::shared_ptr<T> Element::Query(std::string_view name) const {

@@ -3,6 +3,7 @@
 #include "engine/ui/StyleSheet.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace engine::ui {
 
@@ -124,6 +125,11 @@ struct Scratch {
     ComputedStyle style;
 };
 
+Scratch& SharedScratch() {
+    thread_local Scratch scratch;
+    return scratch;
+}
+
 void ResolveIn(Element& element, const ComputedStyle* parent, Scratch& scratch) {
     std::vector<const StyleSheet*>& sheets = scratch.sheets;
     std::vector<Match>& matches = scratch.matches;
@@ -150,12 +156,32 @@ void ResolveIn(Element& element, const ComputedStyle* parent, Scratch& scratch) 
     });
     for (const Match& match : matches)
         style.Apply(*match.properties);
-    style.Apply(element.Style());
+    // Read through the const view: the writable one counts as a change.
+    style.Apply(std::as_const(element).Style());
     Retarget(element, style);
+    element.MarkRestyled();
 
     for (const auto& child : element.Children())
         ResolveIn(*child, &element.Resolved(), scratch);
     sheets.resize(sheetsBefore);
+}
+
+// Walks down to the elements whose style inputs changed and resolves their subtrees; the sheets of
+// the elements passed on the way still apply below them.
+void RestyleIn(Element& element, const ComputedStyle* parent, Scratch& scratch) {
+    if (element.NeedsRestyle()) {
+        ResolveIn(element, parent, scratch);
+        return;
+    }
+    if (!element.HasRestyleBelow()) return;
+    std::vector<const StyleSheet*>& sheets = scratch.sheets;
+    const std::size_t sheetsBefore = sheets.size();
+    for (const auto& sheet : element.StyleSheets())
+        sheets.push_back(sheet.get());
+    for (const auto& child : element.Children())
+        RestyleIn(*child, &element.Resolved(), scratch);
+    sheets.resize(sheetsBefore);
+    element.MarkRestyled();
 }
 
 // The sheets attached above the root still apply to it, outermost first.
@@ -190,11 +216,20 @@ void AdvanceIn(Element& element, float seconds) {
 } // namespace
 
 void StyleCascade::Resolve(Element& root) {
-    thread_local Scratch scratch;
+    Scratch& scratch = SharedScratch();
     scratch.sheets.clear();
     CollectAncestorSheets(root, scratch.sheets, scratch.chain);
     const ComputedStyle* parent = root.Parent() != nullptr ? &root.Parent()->Resolved() : nullptr;
     ResolveIn(root, parent, scratch);
+}
+
+void StyleCascade::Restyle(Element& root) {
+    if (!root.NeedsRestyle() && !root.HasRestyleBelow()) return;
+    Scratch& scratch = SharedScratch();
+    scratch.sheets.clear();
+    CollectAncestorSheets(root, scratch.sheets, scratch.chain);
+    const ComputedStyle* parent = root.Parent() != nullptr ? &root.Parent()->Resolved() : nullptr;
+    RestyleIn(root, parent, scratch);
 }
 
 void StyleCascade::Advance(Element& root, float seconds) {

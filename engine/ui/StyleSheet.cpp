@@ -80,6 +80,7 @@ bool ParseStep(std::string_view text, SelectorStep& step, int& specificity, std:
         }
         if (c == '.') {
             step.classes.push_back(word);
+            step.classIds.push_back(ClassNames::Intern(word));
             specificity += 100;
         } else if (c == '#') {
             step.name = word;
@@ -211,8 +212,8 @@ std::shared_ptr<StyleSheet> StyleSheet::Parse(std::string_view source, std::stri
 bool SelectorStep::Matches(const Element& element) const {
     if (!type.empty() && type != element.TypeName()) return false;
     if (!name.empty() && name != element.Name()) return false;
-    for (const auto& c : classes)
-        if (!element.HasClass(c)) return false;
+    for (const ClassNames::Id c : classIds)
+        if (!element.HasClassId(c)) return false;
     if (hover && !element.IsHovered()) return false;
     if (active && !element.IsPressed()) return false;
     if (disabled && element.IsEnabledInHierarchy()) return false;

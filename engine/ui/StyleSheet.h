@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/assets/Asset.h"
+#include "engine/ui/ClassNames.h"
 #include "engine/ui/Style.h"
 
 #include <memory>
@@ -17,6 +18,7 @@ struct SelectorStep {
     std::string type; // empty or "*": any type
     std::string name; // "#name"; empty: any
     std::vector<std::string> classes;
+    std::vector<ClassNames::Id> classIds; // the same classes, interned: what matching compares
     bool hover = false;
     bool active = false;
     bool disabled = false;

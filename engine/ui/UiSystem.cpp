@@ -198,7 +198,7 @@ void UiSystem::Update(float seconds) {
         _revision = Element::Revision();
         _layoutDirty = false;
         for (DocumentState& state : _documents) {
-            StyleCascade::Resolve(*state.root);
+            StyleCascade::Restyle(*state.root);
             FlexLayout::Solve(*state.root, _panelWidth, _panelHeight);
         }
         // Laying out must not count as a change, or every frame would redo it.

@@ -151,4 +151,76 @@ TEST(PhysicsTriggers, ACapsuleRestingDeepInsideABlockStaysBegunUntilItJumpsOut) 
     EXPECT_EQ(w.physics.ContactCount(), 0u);
 }
 
+// A trigger pair that holds still is not measured again, but any change on either side is seen:
+// the solid side moved by code, a body carried by the simulation, the trigger's own shape.
+TEST(PhysicsTriggers, AStillPairEndsAndBeginsAgainWhicheverSideChanges) {
+    // The block overlaps the zone's right side by 0.1 where it starts.
+    const Vector3 start{1.4f, 0.0f, 0.0f};
+    using Change = std::function<void(engine::SceneObject & block, BoxCollider & zone)>;
+    struct Case {
+        const char* name;
+        bool blockIsBody; // a body that gravity can carry away
+        Change leave;     // parts the still pair
+        Change comeBack;  // joins it again
+    };
+    const Case cases[] = {
+        {"the solid side moved away and back", false,
+         [](engine::SceneObject& block, BoxCollider&) {
+             block.GetTransform().SetPosition({1.4f, 3.0f, 0.0f});
+         },
+         [&](engine::SceneObject& block, BoxCollider&) { block.GetTransform().SetPosition(start); }},
+        {"the solid side nudged just out of reach", false,
+         [](engine::SceneObject& block, BoxCollider&) {
+             block.GetTransform().SetPosition({1.51f, 0.0f, 0.0f});
+         },
+         [](engine::SceneObject& block, BoxCollider&) {
+             block.GetTransform().SetPosition({1.49f, 0.0f, 0.0f});
+         }},
+        {"the trigger shrunk out of reach and grown back", false,
+         [](engine::SceneObject&, BoxCollider& zone) {
+             zone.size = {0.2f, 0.2f, 0.2f};
+         },
+         [](engine::SceneObject&, BoxCollider& zone) {
+             zone.size = {2.0f, 2.0f, 2.0f};
+         }},
+        {"a resting body falls out and is put back", true,
+         [](engine::SceneObject& block, BoxCollider&) {
+             auto& body = *block.Get<engine::physics::RigidBody>();
+             body.affectedByGravity = true;
+             body.WakeUp();
+         },
+         [&](engine::SceneObject& block, BoxCollider&) {
+             auto& body = *block.Get<engine::physics::RigidBody>();
+             body.affectedByGravity = false;
+             body.SetVelocity(Vector3::Zero);
+             block.GetTransform().SetPosition(start);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PhysicsWorld w;
+        std::vector<Heard> heard;
+        engine::SceneObject& zoneObject = w.Object("Zone", Vector3::Zero);
+        auto& zone = zoneObject.Attach<BoxCollider>();
+        zone.size = {2.0f, 2.0f, 2.0f};
+        zone.trigger = true;
+        zoneObject.Attach<ContactLog>(heard);
+        engine::SceneObject& block = w.Object("Block", start);
+        block.Attach<BoxCollider>().size = Unit;
+        if (c.blockIsBody) block.Attach<engine::physics::RigidBody>().affectedByGravity = false;
+
+        w.Steps(30); // the still pair is answered from its last test all along
+        ASSERT_EQ(Names(heard), std::vector<std::string>{"TriggerBegin Block"});
+        c.leave(block, zone);
+        w.Steps(c.blockIsBody ? 50 : 1);
+        ASSERT_EQ(Names(heard), (std::vector<std::string>{"TriggerBegin Block", "TriggerEnd Block"}));
+        w.Steps(30);
+        c.comeBack(block, zone);
+        w.Steps(1);
+        EXPECT_EQ(Names(heard),
+                  (std::vector<std::string>{"TriggerBegin Block", "TriggerEnd Block", "TriggerBegin Block"}));
+        EXPECT_EQ(w.physics.ContactCount(), 1u);
+    }
+}
+
 } // namespace
