@@ -13,6 +13,7 @@
 #include "engine/render/SceneLighting.h"
 #include "engine/render/Screen.h"
 #include "engine/render/ScreenGlitch.h"
+#include "engine/render/ViewFrustum.h"
 
 #include <algorithm>
 #include <cmath>
@@ -27,14 +28,15 @@ float DistanceSquared(const DrawItem& item, const glm::vec3& eye) {
     return glm::dot(d, d);
 }
 
-// Appends one item per submesh that has a material and triangles.
-void AddRendererItems(ModelRenderer& renderer, RenderFrame& frame) {
+// Appends one item per submesh that has a material and triangles, when the camera can see it.
+void AddRendererItems(ModelRenderer& renderer, const ViewFrustum& frustum, RenderFrame& frame) {
     const Mesh* mesh = renderer.DrawnMesh();
     if (!mesh) return;
     const auto& materials = renderer.SharedMaterials();
     const int count = std::min(mesh->SubmeshCount(), static_cast<int>(materials.size()));
     if (count == 0) return;
     const glm::mat4 model = ModelMatrix(renderer.GetTransform());
+    if (!frustum.Sees(mesh->CurrentBounds(), model)) return;
     for (int s = 0; s < count; ++s) {
         const Material* material = materials[static_cast<std::size_t>(s)].get();
         if (!material || mesh->Triangles(s).empty()) continue;
@@ -64,11 +66,35 @@ void ApplyVolume(const PostProcessVolume& volume, PostData& post) {
     }
 }
 
+// Past the fog's end every surface takes the fog's colour; when that is the colour the camera
+// clears to, nothing there can be told from the background (additive surfaces fade to nothing),
+// so the camera's sight may end there. Half an 8-bit step tells the colours apart.
+float SightDistance(const RenderFrame& frame) {
+    const float far = frame.camera.farPlane;
+    const FogData& fog = frame.fog;
+    if (!fog.enabled || !(fog.end > frame.camera.nearPlane) || !(fog.end < far)) return far;
+    const Color& clear = frame.camera.clearColor;
+    constexpr float Step = 0.5f / 255.0f;
+    const bool same = std::abs(clear.r - fog.color.r) <= Step && std::abs(clear.g - fog.color.g) <= Step &&
+                      std::abs(clear.b - fog.color.b) <= Step;
+    return same ? fog.end : far;
+}
+
 } // namespace
 
 void RenderSystem::AddItems(const Camera* camera, RenderFrame& frame) {
     RenderLists& lists = RenderLists::Running();
-    lists.renderers.ForEach([&](ModelRenderer& renderer) { AddRendererItems(renderer, frame); });
+    // What lies outside the camera's sight is never sent: the device would transform every vertex
+    // of it for nothing. Without a camera nothing is drawn, so nothing is culled either.
+    ViewFrustum frustum;
+    if (camera) {
+        const float aspect =
+            frame.height > 0 ? static_cast<float>(frame.width) / static_cast<float>(frame.height) : 1.0f;
+        frustum = ViewFrustum(
+            PerspectiveMatrix(camera->fieldOfView, aspect, camera->nearPlane, SightDistance(frame)) *
+            frame.camera.view);
+    }
+    lists.renderers.ForEach([&](ModelRenderer& renderer) { AddRendererItems(renderer, frustum, frame); });
     // Models front to back, so the depth test turns away hidden surfaces (and the outline hulls
     // behind them) before they are shaded: a software rasterizer pays for every shaded pixel.
     // Particles and decals stay after them, in their own order, as they may lie on a surface. A
@@ -89,19 +115,20 @@ void RenderSystem::AddItems(const Camera* camera, RenderFrame& frame) {
         const Mesh& mesh = system.DrawnMesh();
         const glm::mat4 model =
             ModelMatrix(system.GetTransform().Position(), Quaternion::Identity, Vector3::One);
-        for (int band = 0; band < mesh.SubmeshCount(); ++band) {
-            const Material* material = system.BandMaterial(band);
-            if (!material || mesh.Triangles(band).empty()) continue;
-            auto& list = material->Blended() ? frame.transparent : frame.opaque;
-            list.push_back({&mesh, band, material, model, false});
-        }
+        if (!frustum.Sees(mesh.CurrentBounds(), model)) return;
+        const Material* material = system.DrawnMaterial();
+        if (!material) return;
+        auto& list = material->Blended() ? frame.transparent : frame.opaque;
+        list.push_back({&mesh, 0, material, model, false});
     });
     lists.decals.ForEach([&](DecalProjector& decal) {
         const Material* material = decal.GetMaterial();
         if (!material) return;
         const Mesh& mesh = decal.DrawnMesh();
+        const glm::mat4 model = decal.ModelMatrix();
+        if (!frustum.Sees(mesh.CurrentBounds(), model)) return;
         auto& list = material->Blended() ? frame.transparent : frame.opaque;
-        list.push_back({&mesh, 0, material, decal.ModelMatrix(), false});
+        list.push_back({&mesh, 0, material, model, false});
     });
 }
 

@@ -140,8 +140,12 @@ void GlDevice::EndPass(GlPass pass) {
     if (!_timingPasses) return;
     _gl.Finish();
     const auto now = std::chrono::steady_clock::now();
-    _passTimes.nanoseconds[static_cast<std::size_t>(pass)] += static_cast<std::uint64_t>(
+    const auto at = static_cast<std::size_t>(pass);
+    _passTimes.nanoseconds[at] += static_cast<std::uint64_t>(
         std::chrono::duration_cast<std::chrono::nanoseconds>(now - _passStart).count());
+    _passTimes.draws[at] += _passDraws;
+    _passTimes.triangles[at] += _passTriangles;
+    _passDraws = _passTriangles = 0;
     _passStart = now;
 }
 
@@ -212,6 +216,7 @@ void GlDevice::Render(const render::RenderFrame& frame) {
         // What the last frame left queued (its swap included) is not this frame's.
         _gl.Finish();
         _passStart = std::chrono::steady_clock::now();
+        _passDraws = _passTriangles = 0;
         ++_passTimes.frames;
     }
     _gl.ActiveTexture(GL_TEXTURE0);
@@ -374,6 +379,7 @@ void GlDevice::DrawItem(const render::DrawItem& item, const SceneProgram& progra
         _gl.BindVertexArray(gpu.vertexArray);
         _boundArray = gpu.vertexArray;
     }
+    CountDraw(range.count);
     _gl.DrawElements(
         GL_TRIANGLES, static_cast<GLsizei>(range.count), GL_UNSIGNED_INT,
         reinterpret_cast<const void*>(static_cast<std::uintptr_t>(range.first) * sizeof(std::uint32_t)));
@@ -421,6 +427,7 @@ void GlDevice::PostProcess(const render::RenderFrame& frame) {
                   frame.camera.farPlane);
     _gl.Uniform2f(c.texel, 1.0f / static_cast<float>(_targets.SceneWidth()),
                   1.0f / static_cast<float>(_targets.SceneHeight()));
+    CountDraw(3);
     _gl.DrawArrays(GL_TRIANGLES, 0, 3);
     EndPass(GlPass::Composite);
 
@@ -437,6 +444,7 @@ void GlDevice::PostProcess(const render::RenderFrame& frame) {
         _gl.Uniform1f(g.pixelation, values.pixelation);
         // The device's own frame clock: frames carry no time, and a glitch only needs to move.
         _gl.Uniform1f(g.time, static_cast<float>(_frame % 100000) / 60.0f);
+        CountDraw(3);
         _gl.DrawArrays(GL_TRIANGLES, 0, 3);
     }
     EndPass(GlPass::Glitch);
@@ -510,6 +518,7 @@ void GlDevice::DrawOverlay(const render::OverlayBatch& overlay, int width, int h
         } else {
             _gl.Uniform4f(program.clip, -1e9f, -1e9f, 1e9f, 1e9f);
         }
+        CountDraw(command.indexCount);
         _gl.DrawElements(GL_TRIANGLES, static_cast<GLsizei>(command.indexCount), GL_UNSIGNED_INT,
                          reinterpret_cast<const void*>(static_cast<std::uintptr_t>(command.firstIndex) *
                                                        sizeof(std::uint32_t)));

@@ -12,6 +12,7 @@ constexpr const char* SceneVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUV;
+layout(location = 3) in vec4 aColor;
 uniform mat4 uViewProjection;
 uniform mat4 uModel;
 uniform mat3 uNormalMatrix;
@@ -19,6 +20,7 @@ uniform float uOutlineWidth;
 out vec3 vWorldPosition;
 out vec3 vNormal;
 out vec2 vUV;
+out vec4 vColor;
 void main() {
     vec4 world = uModel * vec4(aPosition, 1.0);
     vec3 normal = uNormalMatrix * aNormal;
@@ -30,6 +32,7 @@ void main() {
     vWorldPosition = world.xyz;
     vNormal = normal;
     vUV = aUV;
+    vColor = aColor;
     gl_Position = uViewProjection * world;
 }
 )";
@@ -39,6 +42,7 @@ constexpr const char* SceneFragmentCommon = R"(
 in vec3 vWorldPosition;
 in vec3 vNormal;
 in vec2 vUV;
+in vec4 vColor;
 uniform vec3 uCameraPosition;
 uniform vec3 uFogColor;
 uniform vec3 uFog;
@@ -60,7 +64,7 @@ vec3 ApplyFog(vec3 color) {
 
 constexpr const char* LitFragment = R"(
 void main() {
-    vec4 base = uColor * texture(uBaseMap, vUV);
+    vec4 base = uColor * vColor * texture(uBaseMap, vUV);
     float len = length(vNormal);
     float diffuse = len > 1e-6 ? max(dot(vNormal / len, uLightDirection), 0.0) : 0.0;
     vec3 lit = base.rgb * (uAmbient + uLightColor * diffuse);
@@ -70,7 +74,7 @@ void main() {
 
 constexpr const char* UnlitFragment = R"(
 void main() {
-    vec4 base = uColor * texture(uBaseMap, vUV);
+    vec4 base = uColor * vColor * texture(uBaseMap, vUV);
     oColor = vec4(ApplyFog(base.rgb), base.a);
 }
 )";
@@ -199,7 +203,8 @@ void main() {
 )";
 
 // The driver's message for a shader or a program, read with the matching pair of calls.
-template <class GetLength, class GetLog> std::string InfoLog(GLuint object, GetLength getLength, GetLog getLog) {
+template <class GetLength, class GetLog>
+std::string InfoLog(GLuint object, GetLength getLength, GetLog getLog) {
     GLint length = 0;
     getLength(object, GL_INFO_LOG_LENGTH, &length);
     std::string log(static_cast<std::size_t>(length > 0 ? length : 1), '\0');
