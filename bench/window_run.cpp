@@ -14,7 +14,9 @@
 //   driver; "<pass>_ms" is the mean wall time of that pass per frame ("other_ms" the rest of the
 //   frame: game, UI layout, swap). The waits cost the frame its overlap, so "fps" here is lower
 //   than WindowRun/Quality's; read it for where the frame goes, not for how fast it is.
-//   "<pass>_draws" and "<pass>_tris" are the draw calls and triangles that pass sent per frame.
+//   "<pass>_cpu_ms" is the CPU time of the whole process in that pass (the rasterizer's threads
+//   included; steadier than wall time on a loaded machine); "<pass>_draws" and "<pass>_tris" are the draw
+//   calls and triangles that pass sent per frame.
 // - "cpu_ms": CPU time of the whole process per frame, every rasterizer thread included.
 // - "peak_rss_mib": the process's peak resident memory so far (the run's peak, window and GL
 //   included).
@@ -165,6 +167,7 @@ void WindowRun(benchmark::State& state, bool timePasses) {
             passes += ms;
             const std::string name = engine::gl::GlPassTimes::Name(static_cast<engine::gl::GlPass>(i));
             state.counters[name + "_ms"] = ms;
+            state.counters[name + "_cpu_ms"] = static_cast<double>(times.cpuNanoseconds[i]) / 1e6 / frames;
             state.counters[name + "_draws"] = static_cast<double>(times.draws[i]) / frames;
             state.counters[name + "_tris"] = static_cast<double>(times.triangles[i]) / frames;
         }

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CameraSight.h"
 #include "engine/render/DecalProjector.h"
 #include "engine/render/Light.h"
 #include "engine/render/ModelRenderer.h"
@@ -29,17 +30,18 @@ float DistanceSquared(const DrawItem& item, const glm::vec3& eye) {
 }
 
 // Appends one item per submesh that has a material and triangles, when the camera can see it.
-void AddRendererItems(ModelRenderer& renderer, const ViewFrustum& frustum, RenderFrame& frame) {
+void AddRendererItems(ModelRenderer& renderer, const CameraSight& sight, RenderFrame& frame) {
     const Mesh* mesh = renderer.DrawnMesh();
     if (!mesh) return;
     const auto& materials = renderer.SharedMaterials();
     const int count = std::min(mesh->SubmeshCount(), static_cast<int>(materials.size()));
     if (count == 0) return;
     const glm::mat4 model = ModelMatrix(renderer.GetTransform());
-    if (!frustum.Sees(mesh->CurrentBounds(), model)) return;
+    const Bounds bounds = WorldBounds(mesh->CurrentBounds(), model);
+    if (!sight.SeesAny(bounds)) return;
     for (int s = 0; s < count; ++s) {
         const Material* material = materials[static_cast<std::size_t>(s)].get();
-        if (!material || mesh->Triangles(s).empty()) continue;
+        if (!material || mesh->Triangles(s).empty() || !sight.Sees(bounds, *material)) continue;
         auto& list = material->Blended() ? frame.transparent : frame.opaque;
         list.push_back({mesh, s, material, model, renderer.outlined});
     }
@@ -66,35 +68,14 @@ void ApplyVolume(const PostProcessVolume& volume, PostData& post) {
     }
 }
 
-// Past the fog's end every surface takes the fog's colour; when that is the colour the camera
-// clears to, nothing there can be told from the background (additive surfaces fade to nothing),
-// so the camera's sight may end there. Half an 8-bit step tells the colours apart.
-float SightDistance(const RenderFrame& frame) {
-    const float far = frame.camera.farPlane;
-    const FogData& fog = frame.fog;
-    if (!fog.enabled || !(fog.end > frame.camera.nearPlane) || !(fog.end < far)) return far;
-    const Color& clear = frame.camera.clearColor;
-    constexpr float Step = 0.5f / 255.0f;
-    const bool same = std::abs(clear.r - fog.color.r) <= Step && std::abs(clear.g - fog.color.g) <= Step &&
-                      std::abs(clear.b - fog.color.b) <= Step;
-    return same ? fog.end : far;
-}
-
 } // namespace
 
 void RenderSystem::AddItems(const Camera* camera, RenderFrame& frame) {
     RenderLists& lists = RenderLists::Running();
     // What lies outside the camera's sight is never sent: the device would transform every vertex
-    // of it for nothing. Without a camera nothing is drawn, so nothing is culled either.
-    ViewFrustum frustum;
-    if (camera) {
-        const float aspect =
-            frame.height > 0 ? static_cast<float>(frame.width) / static_cast<float>(frame.height) : 1.0f;
-        frustum = ViewFrustum(
-            PerspectiveMatrix(camera->fieldOfView, aspect, camera->nearPlane, SightDistance(frame)) *
-            frame.camera.view);
-    }
-    lists.renderers.ForEach([&](ModelRenderer& renderer) { AddRendererItems(renderer, frustum, frame); });
+    // of it (and shade its pixels, when they are lost in the fog) for nothing.
+    const CameraSight sight = camera ? CameraSight(frame, camera->fieldOfView) : CameraSight();
+    lists.renderers.ForEach([&](ModelRenderer& renderer) { AddRendererItems(renderer, sight, frame); });
     // Models front to back, so the depth test turns away hidden surfaces (and the outline hulls
     // behind them) before they are shaded: a software rasterizer pays for every shaded pixel.
     // Particles and decals stay after them, in their own order, as they may lie on a surface. A
@@ -115,9 +96,8 @@ void RenderSystem::AddItems(const Camera* camera, RenderFrame& frame) {
         const Mesh& mesh = system.DrawnMesh();
         const glm::mat4 model =
             ModelMatrix(system.GetTransform().Position(), Quaternion::Identity, Vector3::One);
-        if (!frustum.Sees(mesh.CurrentBounds(), model)) return;
         const Material* material = system.DrawnMaterial();
-        if (!material) return;
+        if (!material || !sight.Sees(WorldBounds(mesh.CurrentBounds(), model), *material)) return;
         auto& list = material->Blended() ? frame.transparent : frame.opaque;
         list.push_back({&mesh, 0, material, model, false});
     });
@@ -126,7 +106,7 @@ void RenderSystem::AddItems(const Camera* camera, RenderFrame& frame) {
         if (!material) return;
         const Mesh& mesh = decal.DrawnMesh();
         const glm::mat4 model = decal.ModelMatrix();
-        if (!frustum.Sees(mesh.CurrentBounds(), model)) return;
+        if (!sight.Sees(WorldBounds(mesh.CurrentBounds(), model), *material)) return;
         auto& list = material->Blended() ? frame.transparent : frame.opaque;
         list.push_back({&mesh, 0, material, model, false});
     });

@@ -28,6 +28,9 @@ enum class GlPass { Scene, Outline, Transparent, Resolve, Composite, Glitch, Ove
 struct GlPassTimes {
     static constexpr std::size_t Count = static_cast<std::size_t>(GlPass::Count);
     std::array<std::uint64_t, Count> nanoseconds{};
+    // CPU time of the whole process in each stretch: a software rasterizer's threads share the
+    // machine with everything else on it, so this moves far less than wall time under load.
+    std::array<std::uint64_t, Count> cpuNanoseconds{};
     std::array<std::uint64_t, Count> draws{};
     std::array<std::uint64_t, Count> triangles{};
     std::uint64_t frames = 0;
@@ -115,6 +118,7 @@ private:
     std::uint64_t _passDraws = 0; // sent since the last pass ended
     std::uint64_t _passTriangles = 0;
     std::chrono::steady_clock::time_point _passStart;
+    std::uint64_t _passCpuStart = 0;
 };
 
 } // namespace engine::gl

@@ -104,6 +104,12 @@ uniform int uDepthOfField;
 uniform vec4 uFocus;
 uniform vec2 uTexel;
 layout(location = 0) out vec4 oColor;
+// Every 30 degrees, on the full radius and on half of it in turn: worked out once here, since a
+// software rasterizer pays for a sine and a cosine per tap and pixel.
+const vec2 Taps[12] = vec2[12](
+    vec2(1.0, 0.0), vec2(0.4330127, 0.25), vec2(0.5, 0.8660254), vec2(0.0, 0.5),
+    vec2(-0.5, 0.8660254), vec2(-0.4330127, 0.25), vec2(-1.0, 0.0), vec2(-0.4330127, -0.25),
+    vec2(-0.5, -0.8660254), vec2(0.0, -0.5), vec2(0.5, -0.8660254), vec2(0.4330127, -0.25));
 float ViewDistance(vec2 uv) {
     float z = texture(uDepth, uv).r * 2.0 - 1.0;
     float n = uFocus.z;
@@ -118,13 +124,9 @@ void main() {
         if (blur > 0.01) {
             // Two rings of taps; the radius grows with the distance from the focus plane.
             vec3 sum = color;
-            float radius = blur * 6.0;
-            for (int i = 0; i < 12; ++i) {
-                float angle = float(i) * 0.5235988;
-                float ring = (i % 2 == 0) ? 1.0 : 0.5;
-                vec2 offset = vec2(cos(angle), sin(angle)) * radius * ring * uTexel;
-                sum += texture(uScene, vUV + offset).rgb;
-            }
+            vec2 scale = blur * 6.0 * uTexel;
+            for (int i = 0; i < 12; ++i)
+                sum += texture(uScene, vUV + Taps[i] * scale).rgb;
             color = sum / 13.0;
         }
     }

@@ -6,6 +6,7 @@
 
 #include "engine/backend/sdl/GlDevice.h"
 
+#include <string>
 #include <vector>
 
 namespace engine::gltest {
@@ -40,6 +41,29 @@ TEST_F(GlScene, OnlyADarkeningExposureKeepsColoursAboveWhite) {
             Device().Render(frame);
             EXPECT_EQ(Device().SceneInHighRange(), c.highRange);
             EXPECT_TRUE(Near(Pixel(Device().ReadBack(), 48, 32), c.pixel));
+        }
+}
+
+// Multisampled or not, blended surfaces are hidden behind opaque ones and add over what lies behind.
+TEST_F(GlScene, BlendedSurfacesAreDepthTestedAgainstTheOpaqueOnes) {
+    const auto opaque = Quad(-1.0f, -1.0f, 0.0f, 1.0f, 0.0f); // the left half
+    const Material red = Unlit({1.0f, 0.0f, 0.0f, 1.0f});
+    Material glow("Additive");
+    glow.SetColor("_Color", {0.0f, 1.0f, 0.0f, 0.5f});
+    for (int samples : {1, 4})
+        for (float depth : {0.5f, -0.5f}) {
+            const bool inFront = depth < 0.0f;
+            SCOPED_TRACE(std::to_string(samples) + " samples, the glow " + (inFront ? "in front" : "behind"));
+            const auto veil = Quad(-1.0f, -1.0f, 1.0f, 1.0f, depth);
+            RenderFrame frame = ClipSpaceFrame(96, 64);
+            frame.msaaSamples = samples;
+            frame.opaque.push_back({opaque.get(), 0, &red});
+            frame.transparent.push_back({veil.get(), 0, &glow});
+            Device().Render(frame);
+            const render::Image image = Device().ReadBack();
+            const Rgb left = inFront ? Rgb{255, Byte(0.5f), 0} : Red;
+            EXPECT_TRUE(Near(Pixel(image, 24, 32), left)) << "over the opaque half";
+            EXPECT_TRUE(Near(Pixel(image, 72, 32), {0, Byte(0.5f), 255})) << "over the background";
         }
 }
 

@@ -1,6 +1,6 @@
 // What the render system leaves out of the frame before any device sees it: whatever lies wholly
-// outside the drawing camera's sight (models, particles, decals), and what the fog hides past its
-// end when the fog takes the camera's background colour; and the order the opaque items go in.
+// outside the drawing camera's sight (models, particles, decals) and what the fog hides past its
+// end; and the order the opaque items go in.
 
 #include "engine/render/RenderSystem.h"
 
@@ -12,11 +12,11 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/SceneLighting.h"
 #include "engine/render/Screen.h"
-#include "engine/render/ViewFrustum.h"
 #include "engine/testing/TestWorld.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -132,32 +132,44 @@ TEST_F(RenderCullingTest, ParticlesAndDecalsBehindTheCameraAreLeftOut) {
 }
 
 // Past the fog's end surfaces take the fog's colour: unseen only against a background of it.
-TEST_F(RenderCullingTest, TheFogEndsTheSightOnlyWhenItMatchesTheBackground) {
+// Additive ones fade to nothing there, whatever the background.
+TEST_F(RenderCullingTest, TheFogEndsTheSightWhereNothingPastItCanShow) {
     const Color background{0.08f, 0.05f, 0.11f, 1.0f};
     camera->clearColor = background;
     auto& lighting = world.Object("Lighting").Attach<SceneLighting>();
     lighting.fogStart = 10.0f;
     lighting.fogEnd = 30.0f;
     AddBox("Near", {0, 0, 20});
+    AddBox("GlowNear", {0, 0, 20}, "Additive");
     AddBox("PastTheFog", {0, 0, 50});
+    AddBox("VeilPastTheFog", {0, 0, 50}, "Transparent");
+    AddBox("GlowPastTheFog", {0, 0, 50}, "Additive");
     struct Case {
         const char* what;
         bool fog;
         Color fogColor;
-        bool pastTheFogDrawn;
+        bool pastTheFogDrawn; // opaque and alpha-blended
+        bool glowPastTheFogDrawn;
     };
     const Case cases[] = {
-        {"fog of the background colour", true, background, false},
-        {"fog within half an 8-bit step of it", true, {0.08f + 0.001f, 0.05f, 0.11f, 1.0f}, false},
-        {"fog of another colour shows silhouettes", true, {0.3f, 0.05f, 0.11f, 1.0f}, true},
-        {"no fog", false, background, true},
+        {"fog of the background colour", true, background, false, false},
+        {"fog within half an 8-bit step of it", true, {0.08f + 0.001f, 0.05f, 0.11f, 1.0f}, false, false},
+        {"fog of another colour shows silhouettes", true, {0.3f, 0.05f, 0.11f, 1.0f}, true, false},
+        {"no fog", false, background, true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         lighting.fog = c.fog;
         lighting.fogColor = c.fogColor;
-        EXPECT_TRUE(IsDrawn("Near"));
-        EXPECT_EQ(IsDrawn("PastTheFog"), c.pastTheFogDrawn);
+        const auto names = Drawn();
+        auto drawn = [&](const char* name) {
+            return std::find(names.begin(), names.end(), name) != names.end();
+        };
+        EXPECT_TRUE(drawn("Near"));
+        EXPECT_TRUE(drawn("GlowNear"));
+        EXPECT_EQ(drawn("PastTheFog"), c.pastTheFogDrawn);
+        EXPECT_EQ(drawn("VeilPastTheFog"), c.pastTheFogDrawn);
+        EXPECT_EQ(drawn("GlowPastTheFog"), c.glowPastTheFogDrawn);
     }
 }
 
