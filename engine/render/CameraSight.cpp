@@ -28,11 +28,11 @@ CameraSight::CameraSight(const RenderFrame& frame, float fieldOfView) {
     // The fog goes by the distance from the eye, never less than the depth the far plane cuts at.
     const bool fogEnds = fog.enabled && fog.end > camera.nearPlane && fog.end < camera.farPlane;
     _frustum = frustum(fogEnds && SameColour(camera.clearColor, fog.color) ? fog.end : camera.farPlane);
-    _additive = fogEnds ? frustum(fog.end) : _frustum;
+    _fogged = fogEnds ? frustum(fog.end) : _frustum;
 }
 
 bool CameraSight::Sees(const Bounds& world, const Material& material) const {
-    return (material.Kind() == ShaderKind::Additive ? _additive : _frustum).Sees(world);
+    return (material.Kind() == ShaderKind::Additive ? _fogged : _frustum).Sees(world);
 }
 
 } // namespace engine::render

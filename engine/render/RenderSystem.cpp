@@ -39,11 +39,12 @@ void AddRendererItems(ModelRenderer& renderer, const CameraSight& sight, RenderF
     const glm::mat4 model = ModelMatrix(renderer.GetTransform());
     const Bounds bounds = WorldBounds(mesh->CurrentBounds(), model);
     if (!sight.SeesAny(bounds)) return;
+    const bool outlined = renderer.outlined && sight.SeesOutline(bounds);
     for (int s = 0; s < count; ++s) {
         const Material* material = materials[static_cast<std::size_t>(s)].get();
         if (!material || mesh->Triangles(s).empty() || !sight.Sees(bounds, *material)) continue;
         auto& list = material->Blended() ? frame.transparent : frame.opaque;
-        list.push_back({mesh, s, material, model, renderer.outlined});
+        list.push_back({mesh, s, material, model, outlined});
     }
 }
 

@@ -173,6 +173,28 @@ TEST_F(RenderCullingTest, TheFogEndsTheSightWhereNothingPastItCanShow) {
     }
 }
 
+// An outline past the fog's end takes the fog's colour as its surface does: the surface may still
+// show as a silhouette, its outline would only widen it by a fraction of a pixel.
+TEST_F(RenderCullingTest, OutlinesEndAtTheFogsEndAndNowhereElse) {
+    auto& lighting = world.Object("Lighting").Attach<SceneLighting>();
+    lighting.fogStart = 10.0f;
+    lighting.fogEnd = 30.0f;
+    lighting.fogColor = {0.3f, 0.05f, 0.11f, 1.0f}; // not the background's
+    AddBox("Near", {0, 0, 20}).outlined = true;
+    AddBox("PastTheFog", {0, 0, 50}).outlined = true;
+    AddBox("Plain", {0, 0, 15});
+    for (bool fog : {true, false}) {
+        SCOPED_TRACE(fog ? "fog" : "no fog");
+        lighting.fog = fog;
+        world.StepFrames(1);
+        std::vector<std::pair<std::string, bool>> outlined;
+        for (const DrawItem& item : device.LastFrame().opaque)
+            outlined.emplace_back(item.material->Name(), item.outlined);
+        EXPECT_EQ(outlined, (std::vector<std::pair<std::string, bool>>{
+                                {"Plain", false}, {"Near", true}, {"PastTheFog", !fog}}));
+    }
+}
+
 // A mesh made in code whose maker never asked for its bounds is culled by its vertices as they
 // are now, so neither the empty bounds it starts with nor a later change hides it wrongly.
 TEST_F(RenderCullingTest, MeshesAreCulledByTheirCurrentVerticesWithoutAskingForBounds) {
