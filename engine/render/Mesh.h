@@ -75,6 +75,7 @@ public:
     const Bounds& GetBounds() const { return _bounds; }
     // The bounds of the positions as they are now, calculated again only after a change: what the
     // renderer culls by, so a mesh whose maker never asked for its bounds is not culled wrongly.
+    // Main thread only (the first call after a change fills a cache).
     const Bounds& CurrentBounds() const;
     // Removes everything.
     void Clear();
