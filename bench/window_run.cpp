@@ -14,6 +14,9 @@
 //   driver; "<pass>_ms" is the mean wall time of that pass per frame ("other_ms" the rest of the
 //   frame: game, UI layout, swap). The waits cost the frame its overlap, so "fps" here is lower
 //   than WindowRun/Quality's; read it for where the frame goes, not for how fast it is.
+//   "<pass>_cpu_ms" is the CPU time of the whole process in that pass (the rasterizer's threads
+//   included; steadier than wall time on a loaded machine); "<pass>_draws" and "<pass>_tris" are the draw
+//   calls and triangles that pass sent per frame.
 // - "cpu_ms": CPU time of the whole process per frame, every rasterizer thread included.
 // - "peak_rss_mib": the process's peak resident memory so far (the run's peak, window and GL
 //   included).
@@ -162,8 +165,11 @@ void WindowRun(benchmark::State& state, bool timePasses) {
         for (std::size_t i = 0; i < engine::gl::GlPassTimes::Count; ++i) {
             const double ms = static_cast<double>(times.nanoseconds[i]) / 1e6 / frames;
             passes += ms;
-            state.counters[std::string(engine::gl::GlPassTimes::Name(static_cast<engine::gl::GlPass>(i))) +
-                           "_ms"] = ms;
+            const std::string name = engine::gl::GlPassTimes::Name(static_cast<engine::gl::GlPass>(i));
+            state.counters[name + "_ms"] = ms;
+            state.counters[name + "_cpu_ms"] = static_cast<double>(times.cpuNanoseconds[i]) / 1e6 / frames;
+            state.counters[name + "_draws"] = static_cast<double>(times.draws[i]) / frames;
+            state.counters[name + "_tris"] = static_cast<double>(times.triangles[i]) / frames;
         }
         const double total =
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() /

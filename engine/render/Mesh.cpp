@@ -35,9 +35,10 @@ void Mesh::SetVertices(std::vector<Vector3> vertices) {
         throw std::out_of_range("Mesh: the triangles use more vertices than the " +
                                 std::to_string(vertices.size()) + " given");
     if (vertices.size() != _vertices.size()) {
-        // Normals and UVs of another vertex count described other vertices.
+        // Normals, UVs and colours of another vertex count described other vertices.
         _normals.clear();
         _uvs.clear();
+        _colors.clear();
     }
     _vertices = std::move(vertices);
     _version.Renew();
@@ -66,6 +67,12 @@ void Mesh::SwapNormals(std::vector<Vector3>& normals) {
 void Mesh::SetUVs(std::vector<Vector2> uvs) {
     CheckCount(uvs.size(), _vertices.size(), "UV");
     _uvs = std::move(uvs);
+    _version.Renew();
+}
+
+void Mesh::SwapColors(std::vector<Color>& colors) {
+    CheckCount(colors.size(), _vertices.size(), "colour");
+    _colors.swap(colors);
     _version.Renew();
 }
 
@@ -103,6 +110,7 @@ void Mesh::SwapGeometry(std::vector<Vector3>& vertices, std::vector<Vector2>& uv
     _uvs.swap(uvs);
     _submeshes.swap(submeshes);
     _normals.clear();
+    _colors.clear();
     _version.Renew();
 }
 
@@ -127,24 +135,41 @@ void Mesh::RecalculateNormals() {
     _version.Renew();
 }
 
-void Mesh::RecalculateBounds() {
-    if (_vertices.empty()) {
-        _bounds = Bounds();
-    } else {
-        Vector3 min = _vertices.front(), max = _vertices.front();
-        for (const Vector3& v : _vertices) {
-            min = {std::min(min.x, v.x), std::min(min.y, v.y), std::min(min.z, v.z)};
-            max = {std::max(max.x, v.x), std::max(max.y, v.y), std::max(max.z, v.z)};
-        }
-        _bounds = Bounds::FromMinMax(min, max);
+namespace {
+
+Bounds BoundsOf(const std::vector<Vector3>& vertices) {
+    if (vertices.empty()) return Bounds();
+    Vector3 min = vertices.front(), max = vertices.front();
+    for (const Vector3& v : vertices) {
+        min = {std::min(min.x, v.x), std::min(min.y, v.y), std::min(min.z, v.z)};
+        max = {std::max(max.x, v.x), std::max(max.y, v.y), std::max(max.z, v.z)};
     }
+    return Bounds::FromMinMax(min, max);
+}
+
+} // namespace
+
+void Mesh::RecalculateBounds() {
+    _bounds = BoundsOf(_vertices);
     _version.Renew();
+    // Meshes rebuilt every frame calculate their bounds anyway; the renderer takes those.
+    _currentBounds = _bounds;
+    _currentBoundsVersion = _version.value;
+}
+
+const Bounds& Mesh::CurrentBounds() const {
+    if (_currentBoundsVersion != _version.value) {
+        _currentBounds = BoundsOf(_vertices);
+        _currentBoundsVersion = _version.value;
+    }
+    return _currentBounds;
 }
 
 void Mesh::Clear() {
     _vertices.clear();
     _normals.clear();
     _uvs.clear();
+    _colors.clear();
     _submeshes.clear();
     _bounds = Bounds();
     _version.Renew();

@@ -4,6 +4,7 @@
 // the mesh's address and version is never mistaken for a newer mesh made at the same address.
 
 #include "engine/math/Bounds.h"
+#include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 
@@ -42,6 +43,12 @@ public:
     const std::vector<Vector2>& UVs() const { return _uvs; }
     // Replaces the texture coordinates.
     void SetUVs(std::vector<Vector2> uvs);
+    // Vertex colours, multiplying the material's colour (same count as the positions, or empty
+    // for white).
+    const std::vector<Color>& Colors() const { return _colors; }
+    // Exchanges the colours with `colors` (same count as the positions, or empty), so geometry
+    // rebuilt every frame keeps its buffers.
+    void SwapColors(std::vector<Color>& colors);
 
     // Number of submeshes.
     int SubmeshCount() const { return static_cast<int>(_submeshes.size()); }
@@ -55,7 +62,7 @@ public:
     void SetTriangles(int submesh, std::vector<std::uint32_t> triangles);
 
     // Takes new positions, UVs (same count, or empty) and triangle lists by swapping buffers, and
-    // drops the normals: the caller gets the previous buffers back to refill, so geometry rebuilt
+    // drops the normals and colours: the caller gets the previous buffers back to refill, so geometry rebuilt
     // every frame allocates nothing once the buffers have grown. Checks as the setters do.
     void SwapGeometry(std::vector<Vector3>& vertices, std::vector<Vector2>& uvs,
                       std::vector<std::vector<std::uint32_t>>& submeshes);
@@ -66,6 +73,10 @@ public:
     void RecalculateBounds();
     // The bounds last calculated (empty at the origin before).
     const Bounds& GetBounds() const { return _bounds; }
+    // The bounds of the positions as they are now, calculated again only after a change: what the
+    // renderer culls by, so a mesh whose maker never asked for its bounds is not culled wrongly.
+    // Main thread only (the first call after a change fills a cache).
+    const Bounds& CurrentBounds() const;
     // Removes everything.
     void Clear();
     // Changes with every change; never the same for two states of any meshes in the process.
@@ -99,9 +110,12 @@ private:
     std::vector<Vector3> _vertices;
     std::vector<Vector3> _normals;
     std::vector<Vector2> _uvs;
+    std::vector<Color> _colors;
     std::vector<std::vector<std::uint32_t>> _submeshes;
     Bounds _bounds;
     Stamp _version;
+    mutable Bounds _currentBounds;
+    mutable std::uint64_t _currentBoundsVersion = 0; // the version _currentBounds was taken at
 };
 
 } // namespace engine::render

@@ -280,30 +280,18 @@ Vector3 ParticleSystem::WorldPosition(const Particle& particle) const {
     return particle.position;
 }
 
-const Material* ParticleSystem::BandMaterial(int band) const {
-    if (band < 0 || band >= BandCount) return nullptr;
-    return _bands[static_cast<std::size_t>(band)].get();
-}
-
 void ParticleSystem::BuildMesh(const Vector3& cameraRight, const Vector3& cameraUp) {
-    // Colours come from the material (the mesh has none), so particles are sorted into bands by
-    // age; every particle of a band shares that band's colour.
+    // Colours travel with the vertices, so every particle of the system goes in one draw: a
+    // software rasterizer pays for each draw far more than for a few more vertices.
     const Vector3 origin = Created() ? GetTransform().Position() : Vector3();
     const std::size_t vertexCount = static_cast<std::size_t>(_count) * 4;
     // These buffers are the mesh's previous ones, handed back by the last swap.
     _vertices.resize(vertexCount);
     _uvs.resize(vertexCount);
-    _triangles.resize(BandCount);
-    for (auto& list : _triangles)
-        list.clear();
-    Color bandColor[BandCount];
-    for (int b = 0; b < BandCount; ++b) {
-        Particle probe;
-        probe.lifetime = 1.0f;
-        probe.age = (static_cast<float>(b) + 0.5f) / static_cast<float>(BandCount);
-        probe.color = main.startColor;
-        bandColor[b] = ColorAt(probe) * renderer.materialColor;
-    }
+    _colors.resize(vertexCount);
+    _triangles.resize(1);
+    auto& tris = _triangles.front();
+    tris.clear();
     for (int i = 0; i < _count; ++i) {
         const Particle& p = _particles[static_cast<std::size_t>(i)];
         const float half = p.size * 0.5f;
@@ -324,22 +312,21 @@ void ParticleSystem::BuildMesh(const Vector3& cameraRight, const Vector3& camera
         _uvs[v + 1] = Vector2(0.0f, 1.0f);
         _uvs[v + 2] = Vector2(1.0f, 1.0f);
         _uvs[v + 3] = Vector2(1.0f, 0.0f);
-        const int band = std::min(static_cast<int>(Age01(p) * BandCount), BandCount - 1);
-        auto& tris = _triangles[static_cast<std::size_t>(band)];
+        const Color color = ColorAt(p);
+        for (std::size_t k = 0; k < 4; ++k)
+            _colors[v + k] = color;
         const auto base = static_cast<std::uint32_t>(v);
         for (std::uint32_t k : {0u, 1u, 2u, 0u, 2u, 3u})
             tris.push_back(base + k);
     }
     _mesh.SwapGeometry(_vertices, _uvs, _triangles);
-    for (int b = 0; b < BandCount; ++b) {
-        auto& material = _bands[static_cast<std::size_t>(b)];
-        if (!material || material->Shader() != renderer.shader)
-            material = std::make_unique<Material>(renderer.shader, "Particles");
-        if (material->MainColor() != bandColor[b]) material->SetMainColor(bandColor[b]);
-        static const std::shared_ptr<const Texture> square;
-        const auto& sprite = renderer.sprite == ParticleSprite::SoftRound ? SoftRoundTexture() : square;
-        if (material->MainTexture() != sprite) material->SetMainTexture(sprite);
-    }
+    _mesh.SwapColors(_colors);
+    if (!_material || _material->Shader() != renderer.shader)
+        _material = std::make_unique<Material>(renderer.shader, "Particles");
+    if (_material->MainColor() != renderer.materialColor) _material->SetMainColor(renderer.materialColor);
+    static const std::shared_ptr<const Texture> square;
+    const auto& sprite = renderer.sprite == ParticleSprite::SoftRound ? SoftRoundTexture() : square;
+    if (_material->MainTexture() != sprite) _material->SetMainTexture(sprite);
     _mesh.RecalculateBounds();
 }
 

@@ -78,12 +78,12 @@ public:
 
     // The renderer's hook: rebuilds the quad mesh facing a camera with these world axes.
     void BuildMesh(const Vector3& cameraRight, const Vector3& cameraUp);
-    // The quad mesh (one submesh per colour band).
+    // The quad mesh: one submesh, each quad coloured by its particle's colour over its lifetime, so
+    // the whole system is one draw.
     const Mesh& DrawnMesh() const { return _mesh; }
-    // The material of a colour band, or null past the bands built.
-    const Material* BandMaterial(int band) const;
-    // The number of colour bands the mesh uses.
-    static constexpr int BandCount = 8;
+    // The material the mesh is drawn with (the renderer module's shader, colour and sprite), or null
+    // before the first mesh is built.
+    const Material* DrawnMaterial() const { return _material.get(); }
 
     void CreationStep() override;
     void EnableStep() override;
@@ -106,10 +106,11 @@ private:
     float _time = 0.0f;
     float _emitDebt = 0.0f;
     Mesh _mesh{"Particles"};
-    std::array<std::unique_ptr<Material>, BandCount> _bands;
+    std::unique_ptr<Material> _material;
     std::vector<Vector3> _vertices;
     std::vector<Vector2> _uvs;
-    std::vector<std::vector<std::uint32_t>> _triangles; // one list per band
+    std::vector<Color> _colors;
+    std::vector<std::vector<std::uint32_t>> _triangles; // the one submesh's list
 };
 
 } // namespace engine::render

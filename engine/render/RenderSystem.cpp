@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CameraSight.h"
 #include "engine/render/DecalProjector.h"
 #include "engine/render/Light.h"
 #include "engine/render/ModelRenderer.h"
@@ -13,6 +14,7 @@
 #include "engine/render/SceneLighting.h"
 #include "engine/render/Screen.h"
 #include "engine/render/ScreenGlitch.h"
+#include "engine/render/ViewFrustum.h"
 
 #include <algorithm>
 #include <cmath>
@@ -27,19 +29,22 @@ float DistanceSquared(const DrawItem& item, const glm::vec3& eye) {
     return glm::dot(d, d);
 }
 
-// Appends one item per submesh that has a material and triangles.
-void AddRendererItems(ModelRenderer& renderer, RenderFrame& frame) {
+// Appends one item per submesh that has a material and triangles, when the camera can see it.
+void AddRendererItems(ModelRenderer& renderer, const CameraSight& sight, RenderFrame& frame) {
     const Mesh* mesh = renderer.DrawnMesh();
     if (!mesh) return;
     const auto& materials = renderer.SharedMaterials();
     const int count = std::min(mesh->SubmeshCount(), static_cast<int>(materials.size()));
     if (count == 0) return;
     const glm::mat4 model = ModelMatrix(renderer.GetTransform());
+    const Bounds bounds = WorldBounds(mesh->CurrentBounds(), model);
+    if (!sight.SeesAny(bounds)) return;
+    const bool outlined = renderer.outlined && sight.SeesOutline(bounds);
     for (int s = 0; s < count; ++s) {
         const Material* material = materials[static_cast<std::size_t>(s)].get();
-        if (!material || mesh->Triangles(s).empty()) continue;
+        if (!material || mesh->Triangles(s).empty() || !sight.Sees(bounds, *material)) continue;
         auto& list = material->Blended() ? frame.transparent : frame.opaque;
-        list.push_back({mesh, s, material, model, renderer.outlined});
+        list.push_back({mesh, s, material, model, outlined});
     }
 }
 
@@ -68,7 +73,10 @@ void ApplyVolume(const PostProcessVolume& volume, PostData& post) {
 
 void RenderSystem::AddItems(const Camera* camera, RenderFrame& frame) {
     RenderLists& lists = RenderLists::Running();
-    lists.renderers.ForEach([&](ModelRenderer& renderer) { AddRendererItems(renderer, frame); });
+    // What lies outside the camera's sight is never sent: the device would transform every vertex
+    // of it (and shade its pixels, when they are lost in the fog) for nothing.
+    const CameraSight sight = camera ? CameraSight(frame, camera->fieldOfView) : CameraSight();
+    lists.renderers.ForEach([&](ModelRenderer& renderer) { AddRendererItems(renderer, sight, frame); });
     // Models front to back, so the depth test turns away hidden surfaces (and the outline hulls
     // behind them) before they are shaded: a software rasterizer pays for every shaded pixel.
     // Particles and decals stay after them, in their own order, as they may lie on a surface. A
@@ -89,19 +97,19 @@ void RenderSystem::AddItems(const Camera* camera, RenderFrame& frame) {
         const Mesh& mesh = system.DrawnMesh();
         const glm::mat4 model =
             ModelMatrix(system.GetTransform().Position(), Quaternion::Identity, Vector3::One);
-        for (int band = 0; band < mesh.SubmeshCount(); ++band) {
-            const Material* material = system.BandMaterial(band);
-            if (!material || mesh.Triangles(band).empty()) continue;
-            auto& list = material->Blended() ? frame.transparent : frame.opaque;
-            list.push_back({&mesh, band, material, model, false});
-        }
+        const Material* material = system.DrawnMaterial();
+        if (!material || !sight.Sees(WorldBounds(mesh.CurrentBounds(), model), *material)) return;
+        auto& list = material->Blended() ? frame.transparent : frame.opaque;
+        list.push_back({&mesh, 0, material, model, false});
     });
     lists.decals.ForEach([&](DecalProjector& decal) {
         const Material* material = decal.GetMaterial();
         if (!material) return;
         const Mesh& mesh = decal.DrawnMesh();
+        const glm::mat4 model = decal.ModelMatrix();
+        if (!sight.Sees(WorldBounds(mesh.CurrentBounds(), model), *material)) return;
         auto& list = material->Blended() ? frame.transparent : frame.opaque;
-        list.push_back({&mesh, 0, material, decal.ModelMatrix(), false});
+        list.push_back({&mesh, 0, material, model, false});
     });
 }
 

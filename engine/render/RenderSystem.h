@@ -1,11 +1,12 @@
 #pragma once
 // Step 6 of the frame: gathers what the world shows into a RenderFrame (the drawing camera, the
-// first directional light, the scene lighting, every running renderer's submeshes with their
-// materials, the strongest post-processing volume, the glitch materials, the render settings)
-// and hands it to a device. The UI's overlay comes from a source called last, with the window's
-// size in pixels. It reads the running components from RenderLists, never the scene tree, and
-// a device that draws nothing (headless) gets the frame without draw lists, particle meshes or
-// overlay. The frame's vectors are kept from frame to frame, so a steady scene allocates nothing.
+// first directional light, the scene lighting, the submeshes of every running renderer the camera
+// can see (CameraSight) with their materials, the strongest post-processing volume, the glitch
+// materials, the render settings) and hands it to a device. The UI's overlay comes from a source
+// called last, with the window's size in pixels. It reads the running components from
+// RenderLists, never the scene tree, and a device that draws nothing (headless) gets the frame
+// without draw lists, particle meshes or overlay. The frame's vectors are kept from frame to
+// frame, so a steady scene allocates nothing.
 
 #include "engine/core/World.h"
 #include "engine/render/FrameCapture.h"

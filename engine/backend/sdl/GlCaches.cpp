@@ -6,7 +6,7 @@
 namespace engine::gl {
 
 namespace {
-constexpr int FloatsPerVertex = 8; // position 3, normal 3, UV 2
+constexpr int FloatsPerVertex = 12; // position 3, normal 3, UV 2, colour 4
 }
 
 // ---------------------------------------------------------------- meshes
@@ -35,17 +35,23 @@ void GlMeshCache::Upload(const render::Mesh& mesh, GpuMesh& gpu) {
         _gl.EnableVertexAttribArray(2);
         _gl.VertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride,
                                 reinterpret_cast<const void*>(6 * sizeof(float)));
+        _gl.EnableVertexAttribArray(3);
+        _gl.VertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride,
+                                reinterpret_cast<const void*>(8 * sizeof(float)));
     } else {
         _gl.BindVertexArray(gpu.vertexArray);
         _gl.BindBuffer(GL_ARRAY_BUFFER, gpu.vertices);
     }
 
-    // Missing normals or UVs upload as zeros, so one layout serves every mesh.
+    // Missing normals or UVs upload as zeros and missing colours as white, so one layout serves
+    // every mesh.
     const auto& positions = mesh.Vertices();
     const auto& normals = mesh.Normals();
     const auto& uvs = mesh.UVs();
+    const auto& colors = mesh.Colors();
     const bool hasNormals = normals.size() == positions.size();
     const bool hasUVs = uvs.size() == positions.size();
+    const bool hasColors = colors.size() == positions.size();
     _scratch.assign(positions.size() * FloatsPerVertex, 0.0f);
     for (std::size_t i = 0; i < positions.size(); ++i) {
         float* v = &_scratch[i * FloatsPerVertex];
@@ -61,6 +67,11 @@ void GlMeshCache::Upload(const render::Mesh& mesh, GpuMesh& gpu) {
             v[6] = uvs[i].x;
             v[7] = uvs[i].y;
         }
+        const Color& color = hasColors ? colors[i] : Color::White;
+        v[8] = color.r;
+        v[9] = color.g;
+        v[10] = color.b;
+        v[11] = color.a;
     }
     _indexScratch.clear();
     gpu.submeshes.clear();

@@ -15,7 +15,7 @@ class Texture;
 
 namespace engine::gl {
 
-// One uploaded mesh: interleaved position, normal and UV, and one index range per submesh.
+// One uploaded mesh: interleaved position, normal, UV and colour, and one index range per submesh.
 struct GpuMesh {
     GLuint vertexArray = 0;
     GLuint vertices = 0;

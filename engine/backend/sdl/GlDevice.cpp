@@ -13,6 +13,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <set>
+#include <time.h>
 
 namespace engine::gl {
 
@@ -100,6 +101,12 @@ bool NeedsHighRange(const render::PostData& post) {
     return post.postExposure < 0.0f;
 }
 
+std::uint64_t ProcessCpuNanoseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<std::uint64_t>(now.tv_sec) * 1000000000u + static_cast<std::uint64_t>(now.tv_nsec);
+}
+
 int ScaledSize(int size, float scale) {
     if (!(scale > 0.0f) || !std::isfinite(scale)) scale = 1.0f;
     return std::max(1, static_cast<int>(std::lround(static_cast<float>(size) * scale)));
@@ -140,8 +147,15 @@ void GlDevice::EndPass(GlPass pass) {
     if (!_timingPasses) return;
     _gl.Finish();
     const auto now = std::chrono::steady_clock::now();
-    _passTimes.nanoseconds[static_cast<std::size_t>(pass)] += static_cast<std::uint64_t>(
+    const auto at = static_cast<std::size_t>(pass);
+    _passTimes.nanoseconds[at] += static_cast<std::uint64_t>(
         std::chrono::duration_cast<std::chrono::nanoseconds>(now - _passStart).count());
+    const std::uint64_t cpu = ProcessCpuNanoseconds();
+    _passTimes.cpuNanoseconds[at] += cpu - _passCpuStart;
+    _passCpuStart = cpu;
+    _passTimes.draws[at] += _passDraws;
+    _passTimes.triangles[at] += _passTriangles;
+    _passDraws = _passTriangles = 0;
     _passStart = now;
 }
 
@@ -212,13 +226,13 @@ void GlDevice::Render(const render::RenderFrame& frame) {
         // What the last frame left queued (its swap included) is not this frame's.
         _gl.Finish();
         _passStart = std::chrono::steady_clock::now();
+        _passCpuStart = ProcessCpuNanoseconds();
+        _passDraws = _passTriangles = 0;
         ++_passTimes.frames;
     }
     _gl.ActiveTexture(GL_TEXTURE0);
     if (frame.hasCamera) {
         DrawScene(frame);
-        _targets.Resolve(Blurs(frame.post));
-        EndPass(GlPass::Resolve);
         PostProcess(frame);
     } else {
         // Nothing looks through a camera: the window shows black.
@@ -300,9 +314,23 @@ void GlDevice::DrawScene(const render::RenderFrame& frame) {
             DrawItem(item, _programs.outline, viewProjection, frame);
     _gl.CullFace(GL_BACK);
     EndPass(GlPass::Outline);
-    drawList(frame.transparent, true);
-    setBlending(Blending::None);
-    EndPass(GlPass::Transparent);
+    if (_targets.Samples() > 1 && !frame.transparent.empty()) {
+        // Blended surfaces are soft-edged sparkles, glows and decals that multisampling does not
+        // smooth any further, while a software rasterizer blends every one of their samples: they
+        // go over the resolved picture instead, depth-tested against the resolved depth.
+        _targets.Resolve(true);
+        EndPass(GlPass::Resolve);
+        _gl.BindFramebuffer(GL_FRAMEBUFFER, _targets.Resolved().framebuffer);
+        drawList(frame.transparent, true);
+        setBlending(Blending::None);
+        EndPass(GlPass::Transparent);
+    } else {
+        drawList(frame.transparent, true);
+        setBlending(Blending::None);
+        EndPass(GlPass::Transparent);
+        _targets.Resolve(Blurs(frame.post));
+        EndPass(GlPass::Resolve);
+    }
 }
 
 void GlDevice::UseSceneProgram(const SceneProgram& program, const glm::mat4& viewProjection,
@@ -374,6 +402,7 @@ void GlDevice::DrawItem(const render::DrawItem& item, const SceneProgram& progra
         _gl.BindVertexArray(gpu.vertexArray);
         _boundArray = gpu.vertexArray;
     }
+    CountDraw(range.count);
     _gl.DrawElements(
         GL_TRIANGLES, static_cast<GLsizei>(range.count), GL_UNSIGNED_INT,
         reinterpret_cast<const void*>(static_cast<std::uintptr_t>(range.first) * sizeof(std::uint32_t)));
@@ -421,6 +450,7 @@ void GlDevice::PostProcess(const render::RenderFrame& frame) {
                   frame.camera.farPlane);
     _gl.Uniform2f(c.texel, 1.0f / static_cast<float>(_targets.SceneWidth()),
                   1.0f / static_cast<float>(_targets.SceneHeight()));
+    CountDraw(3);
     _gl.DrawArrays(GL_TRIANGLES, 0, 3);
     EndPass(GlPass::Composite);
 
@@ -437,6 +467,7 @@ void GlDevice::PostProcess(const render::RenderFrame& frame) {
         _gl.Uniform1f(g.pixelation, values.pixelation);
         // The device's own frame clock: frames carry no time, and a glitch only needs to move.
         _gl.Uniform1f(g.time, static_cast<float>(_frame % 100000) / 60.0f);
+        CountDraw(3);
         _gl.DrawArrays(GL_TRIANGLES, 0, 3);
     }
     EndPass(GlPass::Glitch);
@@ -510,6 +541,7 @@ void GlDevice::DrawOverlay(const render::OverlayBatch& overlay, int width, int h
         } else {
             _gl.Uniform4f(program.clip, -1e9f, -1e9f, 1e9f, 1e9f);
         }
+        CountDraw(command.indexCount);
         _gl.DrawElements(GL_TRIANGLES, static_cast<GLsizei>(command.indexCount), GL_UNSIGNED_INT,
                          reinterpret_cast<const void*>(static_cast<std::uintptr_t>(command.firstIndex) *
                                                        sizeof(std::uint32_t)));

@@ -22,10 +22,17 @@ enum class GlPass { Scene, Outline, Transparent, Resolve, Composite, Glitch, Ove
 
 // Wall time spent in each stretch, summed over the frames since the last reset. Each stretch is
 // closed by waiting for the driver to finish, so the figures hold the GPU's (or the software
-// rasterizer's) work, not only the time to queue it — and the waits slow the frame down.
+// rasterizer's) work, not only the time to queue it — and the waits slow the frame down. The
+// draw calls and triangles each stretch sent are summed beside them: a software rasterizer
+// transforms vertices on one thread, so these say as much as the times.
 struct GlPassTimes {
     static constexpr std::size_t Count = static_cast<std::size_t>(GlPass::Count);
     std::array<std::uint64_t, Count> nanoseconds{};
+    // CPU time of the whole process in each stretch: a software rasterizer's threads share the
+    // machine with everything else on it, so this moves far less than wall time under load.
+    std::array<std::uint64_t, Count> cpuNanoseconds{};
+    std::array<std::uint64_t, Count> draws{};
+    std::array<std::uint64_t, Count> triangles{};
     std::uint64_t frames = 0;
     static const char* Name(GlPass pass);
 };
@@ -48,6 +55,8 @@ public:
     // The off-screen target's size in the last frame.
     int SceneWidth() const { return _targets.SceneWidth(); }
     int SceneHeight() const { return _targets.SceneHeight(); }
+    // Whether the last frame's scene kept colours above 1 (only while the exposure darkens).
+    bool SceneInHighRange() const { return _targets.HighRange(); }
     // The swap interval and frame-rate cap the last frame asked for (the window applies them).
     int RequestedVSyncCount() const { return _vsyncCount; }
     int RequestedFrameRate() const { return _targetFrameRate; }
@@ -74,6 +83,11 @@ private:
     void DrawOverlay(const render::OverlayBatch& overlay, int width, int height);
     void PresentToWindow(int width, int height);
     void EndPass(GlPass pass);
+    // Counts one draw call of `indices` triangle-list indices for the pass under way.
+    void CountDraw(std::size_t indices) {
+        ++_passDraws;
+        _passTriangles += indices / 3;
+    }
 
     const GlApi& _gl;
     Programs _programs;
@@ -101,7 +115,10 @@ private:
 
     bool _timingPasses = false;
     GlPassTimes _passTimes;
+    std::uint64_t _passDraws = 0; // sent since the last pass ended
+    std::uint64_t _passTriangles = 0;
     std::chrono::steady_clock::time_point _passStart;
+    std::uint64_t _passCpuStart = 0;
 };
 
 } // namespace engine::gl

@@ -12,6 +12,7 @@ constexpr const char* SceneVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUV;
+layout(location = 3) in vec4 aColor;
 uniform mat4 uViewProjection;
 uniform mat4 uModel;
 uniform mat3 uNormalMatrix;
@@ -19,6 +20,7 @@ uniform float uOutlineWidth;
 out vec3 vWorldPosition;
 out vec3 vNormal;
 out vec2 vUV;
+out vec4 vColor;
 void main() {
     vec4 world = uModel * vec4(aPosition, 1.0);
     vec3 normal = uNormalMatrix * aNormal;
@@ -30,6 +32,7 @@ void main() {
     vWorldPosition = world.xyz;
     vNormal = normal;
     vUV = aUV;
+    vColor = aColor;
     gl_Position = uViewProjection * world;
 }
 )";
@@ -39,6 +42,7 @@ constexpr const char* SceneFragmentCommon = R"(
 in vec3 vWorldPosition;
 in vec3 vNormal;
 in vec2 vUV;
+in vec4 vColor;
 uniform vec3 uCameraPosition;
 uniform vec3 uFogColor;
 uniform vec3 uFog;
@@ -60,7 +64,7 @@ vec3 ApplyFog(vec3 color) {
 
 constexpr const char* LitFragment = R"(
 void main() {
-    vec4 base = uColor * texture(uBaseMap, vUV);
+    vec4 base = uColor * vColor * texture(uBaseMap, vUV);
     float len = length(vNormal);
     float diffuse = len > 1e-6 ? max(dot(vNormal / len, uLightDirection), 0.0) : 0.0;
     vec3 lit = base.rgb * (uAmbient + uLightColor * diffuse);
@@ -70,7 +74,7 @@ void main() {
 
 constexpr const char* UnlitFragment = R"(
 void main() {
-    vec4 base = uColor * texture(uBaseMap, vUV);
+    vec4 base = uColor * vColor * texture(uBaseMap, vUV);
     oColor = vec4(ApplyFog(base.rgb), base.a);
 }
 )";
@@ -100,6 +104,12 @@ uniform int uDepthOfField;
 uniform vec4 uFocus;
 uniform vec2 uTexel;
 layout(location = 0) out vec4 oColor;
+// Every 30 degrees, on the full radius and on half of it in turn: worked out once here, since a
+// software rasterizer pays for a sine and a cosine per tap and pixel.
+const vec2 Taps[12] = vec2[12](
+    vec2(1.0, 0.0), vec2(0.4330127, 0.25), vec2(0.5, 0.8660254), vec2(0.0, 0.5),
+    vec2(-0.5, 0.8660254), vec2(-0.4330127, 0.25), vec2(-1.0, 0.0), vec2(-0.4330127, -0.25),
+    vec2(-0.5, -0.8660254), vec2(0.0, -0.5), vec2(0.5, -0.8660254), vec2(0.4330127, -0.25));
 float ViewDistance(vec2 uv) {
     float z = texture(uDepth, uv).r * 2.0 - 1.0;
     float n = uFocus.z;
@@ -114,13 +124,9 @@ void main() {
         if (blur > 0.01) {
             // Two rings of taps; the radius grows with the distance from the focus plane.
             vec3 sum = color;
-            float radius = blur * 6.0;
-            for (int i = 0; i < 12; ++i) {
-                float angle = float(i) * 0.5235988;
-                float ring = (i % 2 == 0) ? 1.0 : 0.5;
-                vec2 offset = vec2(cos(angle), sin(angle)) * radius * ring * uTexel;
-                sum += texture(uScene, vUV + offset).rgb;
-            }
+            vec2 scale = blur * 6.0 * uTexel;
+            for (int i = 0; i < 12; ++i)
+                sum += texture(uScene, vUV + Taps[i] * scale).rgb;
             color = sum / 13.0;
         }
     }
@@ -199,7 +205,8 @@ void main() {
 )";
 
 // The driver's message for a shader or a program, read with the matching pair of calls.
-template <class GetLength, class GetLog> std::string InfoLog(GLuint object, GetLength getLength, GetLog getLog) {
+template <class GetLength, class GetLog>
+std::string InfoLog(GLuint object, GetLength getLength, GetLog getLog) {
     GLint length = 0;
     getLength(object, GL_INFO_LOG_LENGTH, &length);
     std::string log(static_cast<std::size_t>(length > 0 ? length : 1), '\0');

@@ -46,6 +46,8 @@ public:
     int FinalWidth() const { return _finalWidth; }
     int FinalHeight() const { return _finalHeight; }
     int Samples() const { return _samples; }
+    // Whether the scene keeps colours above 1 (half floats) rather than 8 bits.
+    bool HighRange() const { return _highRange; }
 
 private:
     GLuint MakeTexture(GLint internalFormat, GLenum format, GLenum type, int width, int height, GLint filter);

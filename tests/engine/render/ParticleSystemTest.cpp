@@ -224,7 +224,8 @@ TEST_F(ParticleSystemTest, SimulatesShapeSpeedGravityAndSizeOverLifetime) {
 TEST_F(ParticleSystemTest, DrawsCameraFacingQuadsAsTransparentItems) {
     RenderSystem renderer;
     SceneObject& eye = world.Object("Eye");
-    eye.GetTransform().SetPosition({0.0f, 0.0f, -10.0f});
+    // Ten units from the particles, turned to look at them (what it cannot see is not drawn).
+    eye.GetTransform().SetPosition({-5.0f, 0.0f, -8.660254f});
     eye.GetTransform().SetEuler({0.0f, 30.0f, 0.0f});
     eye.Attach<Camera>();
     ParticleSystem& system = AddSystem();
@@ -286,9 +287,44 @@ TEST_F(ParticleSystemTest, ApplyingAModuleSetResizesTheArrayAndRestartsAnEmittin
     EXPECT_EQ(system.ParticleCount(), 30);
 }
 
+// A whole system is one draw: each quad carries its particle's colour over its lifetime, and the
+// material the renderer module's colour.
+TEST_F(ParticleSystemTest, ASystemIsOneDrawWithEachQuadInItsParticlesColour) {
+    RenderSystem renderer;
+    SceneObject& eye = world.Object("Eye");
+    eye.GetTransform().SetPosition({0.0f, 0.0f, -5.0f});
+    eye.Attach<Camera>();
+    ParticleSystem& system = AddSystem();
+    system.renderer.materialColor = Color(0.5f, 0.5f, 0.5f, 1.0f);
+    system.colorOverLifetime.enabled = true;
+    system.colorOverLifetime.startColor = Color(1.0f, 0.0f, 0.0f, 1.0f);
+    system.colorOverLifetime.endColor = Color(0.0f, 0.0f, 1.0f, 0.0f);
+    system.main.startSpeed = 0.0f;
+    system.Emit(1);
+    system.Simulate(50.0f); // half its life
+    system.Emit(2);
+
+    const RenderFrame& frame = renderer.BuildFrame(world.GetWorld());
+    ASSERT_EQ(frame.transparent.size(), 1u);
+    const DrawItem& item = frame.transparent.front();
+    EXPECT_EQ(item.material->MainColor(), Color(0.5f, 0.5f, 0.5f, 1.0f));
+    EXPECT_EQ(item.mesh->Triangles(item.submesh).size(), 3u * 6u);
+    const auto& colors = item.mesh->Colors();
+    ASSERT_EQ(colors.size(), 12u);
+    for (int q = 0; q < 3; ++q) {
+        const Color expected =
+            system.Particles()[q].age > 0.0f ? Color(0.5f, 0.0f, 0.5f, 0.5f) : Color(1.0f, 0.0f, 0.0f, 1.0f);
+        for (int corner = 0; corner < 4; ++corner)
+            EXPECT_TRUE(colors[static_cast<std::size_t>(q * 4 + corner)] == expected) << "quad " << q;
+    }
+}
+
 TEST_F(ParticleSystemTest, RoundSpritesDrawWithASoftSpotAndSquaresWithoutOne) {
     RenderSystem renderer;
-    world.Object("Eye").Attach<Camera>();
+    // Back from the particles, so they are in sight.
+    SceneObject& eye = world.Object("Eye");
+    eye.GetTransform().SetPosition({0.0f, 0.0f, -5.0f});
+    eye.Attach<Camera>();
     ParticleSystem& system = AddSystem();
     system.Emit(2);
     auto drawnTexture = [&] {
