@@ -5,12 +5,15 @@
 //
 // How to read it (xvfb-run -a -s "-screen 0 1280x1280x24", Release,
 // --benchmark_repetitions=5 --benchmark_report_aggregates_only=true, take the medians):
-// - WindowRun/Quality/N: "fps" of the run at quality level N of content/config/quality.json
-//   (0 is the lowest; the default level is the one the file names). We aim for at least 60 fps
-//   at the default level.
+// - WindowRun/Quality/level:N/aa:A: "fps" of the run at quality level N of
+//   content/config/quality.json (0 is the lowest; the default level is the one the file names)
+//   with the player's anti-aliasing choice A (0 = one sample, the default; 2 = four), both set
+//   through the settings manager as the graphics tab sets them, so the player's choice wins over
+//   the level's own sample count as it does in the game. We aim for at least 60 fps at the
+//   defaults (aa:0 at the default level); aa:2 shows what four samples cost.
 // - WindowRun/ColdStart: ms from an empty process state to the end of the first drawn frame of
 //   the cave (the window and GL context included; headless, see RunFrame/ColdStart).
-// - WindowRun/Passes/N: the same run with every pass of the GL device closed by a wait for the
+// - WindowRun/Passes/level:N/aa:A: the same run with every pass of the GL device closed by a wait for the
 //   driver; "<pass>_ms" is the mean wall time of that pass per frame ("other_ms" the rest of the
 //   frame: game, UI layout, swap). The waits cost the frame its overlap, so "fps" here is lower
 //   than WindowRun/Quality's; read it for where the frame goes, not for how fast it is.
@@ -29,7 +32,9 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Screen.h"
 #include "engine/toolkit/Messages.h"
+#include "engine/toolkit/ManagerRegistry.h"
 #include "game/foundation/services/PlayerEvents.h"
+#include "game/foundation/services/SettingsManager.h"
 #include "game/gameplay/player/PlayerController.h"
 #include "game/gameplay/run/GameController.h"
 
@@ -142,7 +147,13 @@ void WindowRun(benchmark::State& state, bool timePasses) {
     for (int i = 0; i < MaxIntroFrames && !cat->IsRunActive(); ++i)
         run.world->Step();
     // The settings applied at start set the limiter; the figure is the machine's, not the limit.
-    engine::render::RenderSettings::Current().SetQualityLevel(static_cast<int>(state.range(0)));
+    auto* settings = engine::toolkit::Managers::Find<Managers::SettingsManager>();
+    if (!settings) {
+        state.SkipWithError("no settings manager in the scene");
+        return;
+    }
+    settings->SetAntiAliasing(static_cast<int>(state.range(1)));
+    settings->SetQualityLevel(static_cast<int>(state.range(0)));
     run.window->SetVSyncCount(0);
     run.window->SetTargetFrameRate(0);
     controller->staminaComponent->drainRate = 1.0f;
@@ -207,13 +218,23 @@ BENCHMARK(WindowColdStart)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(WindowRun, Quality, false)
     ->Name("WindowRun/Quality")
-    ->DenseRange(0, 3)
+    ->ArgNames({"level", "aa"})
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->Args({2, 0})
+    ->Args({3, 0})
+    ->Args({2, 2})
     ->Unit(benchmark::kMillisecond)
     ->MinTime(3.0)
     ->UseRealTime();
 BENCHMARK_CAPTURE(WindowRun, Passes, true)
     ->Name("WindowRun/Passes")
-    ->DenseRange(0, 3)
+    ->ArgNames({"level", "aa"})
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->Args({2, 0})
+    ->Args({3, 0})
+    ->Args({2, 2})
     ->Unit(benchmark::kMillisecond)
     ->MinTime(3.0)
     ->UseRealTime();
