@@ -97,9 +97,11 @@ void SteadyRunFrame(benchmark::State& state) {
         game.world.Step();
 
     const int startZ = cat->GetCurrentPathZ();
+    bench::TraceAllocationsFromHere();
     const std::uint64_t allocationsBefore = bench::Allocations();
     for (auto _ : state)
         game.world.Step();
+    bench::StopTracingAllocations();
     const double frames = static_cast<double>(state.iterations());
     state.counters["allocs_per_frame"] =
         static_cast<double>(bench::Allocations() - allocationsBefore) / frames;
