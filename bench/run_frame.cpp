@@ -32,7 +32,9 @@
 
 namespace {
 
-constexpr int WarmupFrames = 120;
+// Long enough for the pools to reach their high-water mark (routine frames and scene objects,
+// bonus copies on first use, the decorations' particle buffers growing to their largest preset).
+constexpr int WarmupFrames = 4000;
 constexpr int MaxIntroFrames = 2000;
 
 // A folder removed when the process ends.

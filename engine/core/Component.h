@@ -47,7 +47,7 @@ public:                                                                         
                                                                                                              \
 private:
 
-class Component : public EngineObject {
+class Component : public EngineObject, public PooledStorage {
 public:
     Component() = default;
     ~Component() override;

@@ -2,6 +2,7 @@
 // A node of a scene: name, tag, active flag, transform, children and components.
 // Objects are created and destroyed through the World; destruction waits for the frame's end.
 
+#include "engine/core/BlockPool.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
@@ -18,7 +19,7 @@ namespace engine {
 class Scene;
 class World;
 
-class SceneObject final : public EngineObject {
+class SceneObject final : public EngineObject, public PooledStorage {
 public:
     SceneObject(World& world, std::string name);
     ~SceneObject() override;

@@ -92,6 +92,8 @@ RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
     entry.waiters.clear();
     const RoutineHandle handle{slot, entry.generation};
     entry.handle.promise().self = handle;
+    // Room for a few at once from the first: pooled objects start their routines on first use.
+    if (owner._routines.capacity() == 0) owner._routines.reserve(4);
     owner._routines.push_back(handle);
     Resume(handle);
     return handle;

@@ -131,6 +131,7 @@ struct PhysicsSystem::State {
     // pooled objects toggle their colliders with every use.
     std::vector<std::unique_ptr<ColliderEntry>> spareColliders;
     std::vector<std::unordered_map<const Component*, ColliderEntry*>::node_type> spareColliderNodes;
+    std::vector<Ref<Component>> destroyScratch;
     ContactTracker contacts;
     std::vector<ContactSample> samples;
     std::size_t sampleCount = 0;
@@ -360,13 +361,18 @@ void PhysicsSystem::Forget(Component& component) {
 }
 
 void PhysicsSystem::OnObjectDestroyed(World&, SceneObject& object) {
-    std::vector<Ref<Component>> components;
+    // The components of the moment on a scratch stack kept from call to call, read by index: the
+    // end steps that a removal runs may destroy more.
+    auto& components = _state->destroyScratch;
+    const std::size_t first = components.size();
     for (const auto& c : object.Components())
         components.emplace_back(c.get());
-    for (const Ref<Component>& ref : components)
-        if (auto* collider = dynamic_cast<Collider*>(ref.Get())) RemoveCollider(*collider);
-    for (const Ref<Component>& ref : components)
-        if (auto* body = dynamic_cast<RigidBody*>(ref.Get())) RemoveBody(*body);
+    const std::size_t end = components.size();
+    for (std::size_t i = first; i < end; ++i)
+        if (auto* collider = dynamic_cast<Collider*>(components[i].Get())) RemoveCollider(*collider);
+    for (std::size_t i = first; i < end; ++i)
+        if (auto* body = dynamic_cast<RigidBody*>(components[i].Get())) RemoveBody(*body);
+    components.resize(first);
 }
 
 // ---------------------------------------------------------------- the step

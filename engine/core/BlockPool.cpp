@@ -1,6 +1,6 @@
-// Free lists of coroutine frames by size class, one set per thread.
+// Free lists of kept blocks by size class, one set per thread.
 
-#include "engine/core/FramePool.h"
+#include "engine/core/BlockPool.h"
 
 #include <array>
 #include <new>
@@ -18,7 +18,7 @@
 namespace engine {
 namespace {
 
-constexpr std::size_t ClassCount = FramePool::LargestPooled / FramePool::Granularity;
+constexpr std::size_t ClassCount = BlockPool::LargestPooled / BlockPool::Granularity;
 
 // A kept block links to the next one through its own first bytes. Under the address sanitizer a
 // kept block is poisoned, so a frame used after its routine ended is still reported.
@@ -34,7 +34,7 @@ struct ThreadLists {
     ~ThreadLists() {
         for (std::size_t index = 0; index < ClassCount; ++index)
             while (FreeBlock* block = heads[index]) {
-                CAVE_PAWS_UNPOISON(block, (index + 1) * FramePool::Granularity);
+                CAVE_PAWS_UNPOISON(block, (index + 1) * BlockPool::Granularity);
                 heads[index] = block->next;
                 ::operator delete(block);
             }
@@ -51,12 +51,12 @@ thread_local ThreadLists t_lists;
 
 // The class of a pooled size, 0 for 1..64 bytes.
 std::size_t ClassOf(std::size_t size) {
-    return size == 0 ? 0 : (size - 1) / FramePool::Granularity;
+    return size == 0 ? 0 : (size - 1) / BlockPool::Granularity;
 }
 
 } // namespace
 
-void* FramePool::Allocate(std::size_t size) {
+void* BlockPool::Allocate(std::size_t size) {
     if (size > LargestPooled) return ::operator new(size);
     const std::size_t index = ClassOf(size);
     // Always the whole class: a block may end up on any thread's lists.
@@ -75,7 +75,7 @@ void* FramePool::Allocate(std::size_t size) {
     return block;
 }
 
-void FramePool::Free(void* block, std::size_t size) noexcept {
+void BlockPool::Free(void* block, std::size_t size) noexcept {
     if (!block) return;
     if (size > LargestPooled || ThreadLists::gone) {
         ::operator delete(block);
@@ -90,11 +90,11 @@ void FramePool::Free(void* block, std::size_t size) noexcept {
     --lists.inUse;
 }
 
-std::ptrdiff_t FramePool::InUse() {
+std::ptrdiff_t BlockPool::InUse() {
     return ThreadLists::gone ? 0 : t_lists.inUse;
 }
 
-std::size_t FramePool::Kept() {
+std::size_t BlockPool::Kept() {
     return ThreadLists::gone ? 0 : t_lists.kept;
 }
 
