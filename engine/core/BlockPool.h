@@ -12,6 +12,7 @@
 
 #include <cstddef>
 #include <new>
+#include <vector>
 
 namespace engine {
 
@@ -43,5 +44,22 @@ struct PooledStorage {
     static void* operator new(std::size_t size, std::align_val_t align) { return ::operator new(size, align); }
     static void operator delete(void* block, std::align_val_t align) noexcept { ::operator delete(block, align); }
 };
+
+// A container allocator over the pool, for the small lists that come and go with pooled objects
+// (an object's components, a component's routines).
+template <class T> struct BlockAllocator {
+    using value_type = T;
+
+    BlockAllocator() = default;
+    template <class U> BlockAllocator(const BlockAllocator<U>&) noexcept {}
+
+    T* allocate(std::size_t count) { return static_cast<T*>(BlockPool::Allocate(count * sizeof(T))); }
+    void deallocate(T* block, std::size_t count) noexcept { BlockPool::Free(block, count * sizeof(T)); }
+
+    template <class U> bool operator==(const BlockAllocator<U>&) const noexcept { return true; }
+};
+
+// A vector whose storage comes from the pool.
+template <class T> using PooledVector = std::vector<T, BlockAllocator<T>>;
 
 } // namespace engine

@@ -85,7 +85,7 @@ public:
     Component& AttachComponent(std::unique_ptr<Component> component);
 
     // The components in attach order.
-    const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
+    const PooledVector<std::unique_ptr<Component>>& Components() const { return _components; }
     // Finding by type goes through the engine's type ids (Component::As), never a name.
     // The first component of type T on this object, or nullptr.
     template <class T> T* Get() const {
@@ -165,7 +165,7 @@ private:
     Scene* _scene = nullptr; // set on roots only
     Transform _transform;
     std::vector<std::unique_ptr<SceneObject>> _children;
-    std::vector<std::unique_ptr<Component>> _components;
+    PooledVector<std::unique_ptr<Component>> _components;
 };
 
 } // namespace engine

@@ -97,14 +97,16 @@ TEST(CoreBlockPool, ARoutineFrameReturnsHoweverTheRoutineEnds) {
     };
     for (const Case& c : cases) {
         TestWorld world(0.01);
-        // Objects and components come from the pool too: what an object with a host holds.
+        // Objects and components come from the pool too: what an object with a host that has
+        // run a routine holds.
         const auto empty = BlockPool::InUse();
-        world.Object().Attach<Host>();
+        world.Object().Attach<Host>().StartRoutine(WaitFrames(0));
         const auto objectBlocks = BlockPool::InUse() - empty;
         world.StepFrames(1);
 
         auto& object = world.Object();
         auto& host = object.Attach<Host>();
+        host.StartRoutine(WaitFrames(0)); // the host's list of routines, kept from here on
         const auto before = BlockPool::InUse();
         const bool destroys = std::string_view(c.name).find("destroyed") != std::string_view::npos;
         const auto handle = host.StartRoutine(c.nested ? Outer() : WaitFrames(3));
