@@ -41,8 +41,12 @@ struct PooledStorage {
     static void* operator new(std::size_t size) { return BlockPool::Allocate(size); }
     static void operator delete(void* block, std::size_t size) noexcept { BlockPool::Free(block, size); }
     // Over-aligned types keep the heap's aligned forms.
-    static void* operator new(std::size_t size, std::align_val_t align) { return ::operator new(size, align); }
-    static void operator delete(void* block, std::align_val_t align) noexcept { ::operator delete(block, align); }
+    static void* operator new(std::size_t size, std::align_val_t align) {
+        return ::operator new(size, align);
+    }
+    static void operator delete(void* block, std::align_val_t align) noexcept {
+        ::operator delete(block, align);
+    }
 };
 
 // A container allocator over the pool, for the small lists that come and go with pooled objects

@@ -138,7 +138,8 @@ void RoutineScheduler::Finish(RoutineHandle handle) {
     // Routines waiting on this one go on at once: a routine that runs another to its end
     // continues in the same frame. By index: a resumed waiter may stop or end others.
     const std::size_t end = _handleScratch.size();
-    for (std::size_t i = first; i < end; ++i) Resume(_handleScratch[i]);
+    for (std::size_t i = first; i < end; ++i)
+        Resume(_handleScratch[i]);
     _handleScratch.resize(first);
 }
 
@@ -209,7 +210,8 @@ void RoutineScheduler::StopAll(Component& owner) {
     const std::size_t first = _handleScratch.size();
     _handleScratch.insert(_handleScratch.end(), owner._routines.begin(), owner._routines.end());
     const std::size_t end = _handleScratch.size();
-    for (std::size_t i = first; i < end; ++i) Stop(_handleScratch[i]);
+    for (std::size_t i = first; i < end; ++i)
+        Stop(_handleScratch[i]);
     _handleScratch.resize(first);
 }
 

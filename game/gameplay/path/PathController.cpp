@@ -152,8 +152,7 @@ void PathController::CachePlatform(GridKey key, const PathPlatformData& platform
 void PathController::UncachePlatform(GridKey key) {
     auto node = _platformCache.extract(key);
     if (node.empty()) return;
-    if (_spareCells.size() < LivePathCapacity)
-        _spareCells.push_back(std::move(node));
+    if (_spareCells.size() < LivePathCapacity) _spareCells.push_back(std::move(node));
 }
 
 GridKey PathController::GetGridKey(const engine::Vector3& position) {
@@ -227,7 +226,8 @@ engine::Routine PathController::ClearAllAsync() {
         ReturnWallToPool(wall);
         if (++processed % 5 == 0) co_await engine::EndOfFrame();
     }
-    while (!_platformCache.empty()) UncachePlatform(_platformCache.begin()->first);
+    while (!_platformCache.empty())
+        UncachePlatform(_platformCache.begin()->first);
     co_await engine::WaitRealSeconds(0.02);
 }
 

@@ -102,10 +102,11 @@ void GameMenu::CreateBonusElement(BonusType type, BaseBonus* bonus, float durati
         _spareBonusIcons.pop_back();
         BonusUIElement& kept = node.mapped();
         // Back to how a new icon starts; the texts below set the rest.
-        kept.IconElement->SetTexture(bonus && bonus->icon.Resolved()
-                                         ? engine::ui::TextureOfPicture(std::static_pointer_cast<const engine::TextureAsset>(
-                                               bonus->icon.Resolved()))
-                                         : nullptr);
+        kept.IconElement->SetTexture(
+            bonus && bonus->icon.Resolved()
+                ? engine::ui::TextureOfPicture(
+                      std::static_pointer_cast<const engine::TextureAsset>(bonus->icon.Resolved()))
+                : nullptr);
         kept.IconElement->SetOpacity(1.0f);
         kept.TextLabel->Style().color = engine::Color::White;
         _effectsVisualElement->Add(kept.Element);

@@ -2,8 +2,8 @@
 // handed out again by size class, and a frame goes back to the pool however its routine or task
 // ends.
 
-#include "engine/core/Component.h"
 #include "engine/core/BlockPool.h"
+#include "engine/core/Component.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Task.h"
 #include "engine/testing/TestWorld.h"
@@ -30,8 +30,8 @@ TEST(CoreBlockPool, ABlockComesBackForTheSameSizeClassOnly) {
         bool sameBlock;
     };
     const Case cases[] = {
-        {100, 100, true},  {100, 128, true},  {65, 127, true},  {1, 64, true},
-        {100, 64, false},  {100, 129, false}, {64, 65, false},  {600, 200, false},
+        {100, 100, true}, {100, 128, true},  {65, 127, true}, {1, 64, true},
+        {100, 64, false}, {100, 129, false}, {64, 65, false}, {600, 200, false},
     };
     for (const Case& c : cases) {
         void* first = BlockPool::Allocate(c.first);
@@ -48,7 +48,8 @@ TEST(CoreBlockPool, ABlockIsWholeForAnySizeOfItsClass) {
     BlockPool::Free(small, 65);
     char* large = static_cast<char*>(BlockPool::Allocate(128));
     ASSERT_EQ(large, small);
-    for (int i = 0; i < 128; ++i) large[i] = static_cast<char>(i);
+    for (int i = 0; i < 128; ++i)
+        large[i] = static_cast<char>(i);
     EXPECT_EQ(large[127], 127);
     BlockPool::Free(large, 128);
 }
@@ -63,7 +64,8 @@ TEST(CoreBlockPool, FramesLargerThanTheBiggestClassBypassThePool) {
 }
 
 engine::Routine WaitFrames(int frames) {
-    for (int i = 0; i < frames; ++i) co_await engine::NextFrame();
+    for (int i = 0; i < frames; ++i)
+        co_await engine::NextFrame();
 }
 
 engine::Routine Outer() {
@@ -80,7 +82,8 @@ TEST(CoreBlockPool, ARoutineFrameReturnsHoweverTheRoutineEnds) {
         {"runs to its end", [](TestWorld& w, auto&, auto&, auto) { w.StepFrames(5); }, false},
         {"stopped by handle", [](TestWorld&, auto&, Host& h, auto r) { h.StopRoutine(r); }, false},
         {"stop all", [](TestWorld&, auto&, Host& h, auto) { h.StopAllRoutines(); }, false},
-        {"object deactivated", [](TestWorld&, engine::SceneObject& o, auto&, auto) { o.SetActive(false); }, false},
+        {"object deactivated", [](TestWorld&, engine::SceneObject& o, auto&, auto) { o.SetActive(false); },
+         false},
         {"owner destroyed",
          [](TestWorld& w, engine::SceneObject& o, auto&, auto) {
              w->Destroy(o);
@@ -129,7 +132,8 @@ TEST(CoreBlockPool, RepeatedRoutinesReuseTheSameBlocks) {
     };
     cycle();
     const auto held = BlockPool::InUse() + static_cast<std::ptrdiff_t>(BlockPool::Kept());
-    for (int i = 0; i < 50; ++i) cycle();
+    for (int i = 0; i < 50; ++i)
+        cycle();
     EXPECT_EQ(BlockPool::InUse() + static_cast<std::ptrdiff_t>(BlockPool::Kept()), held)
         << "the pool grows only to the most frames alive at once";
 }
