@@ -32,7 +32,9 @@
 
 namespace {
 
-constexpr int WarmupFrames = 120;
+// Long enough for the pools to reach their high-water mark (routine frames and scene objects,
+// bonus copies on first use, the decorations' particle buffers growing to their largest preset).
+constexpr int WarmupFrames = 4000;
 constexpr int MaxIntroFrames = 2000;
 
 // A folder removed when the process ends.
@@ -97,9 +99,11 @@ void SteadyRunFrame(benchmark::State& state) {
         game.world.Step();
 
     const int startZ = cat->GetCurrentPathZ();
+    bench::TraceAllocationsFromHere();
     const std::uint64_t allocationsBefore = bench::Allocations();
     for (auto _ : state)
         game.world.Step();
+    bench::StopTracingAllocations();
     const double frames = static_cast<double>(state.iterations());
     state.counters["allocs_per_frame"] =
         static_cast<double>(bench::Allocations() - allocationsBefore) / frames;

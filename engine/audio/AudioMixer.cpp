@@ -115,17 +115,26 @@ std::shared_ptr<MixerGroup> AudioMixer::OutputGroup() {
     return _groups.empty() ? nullptr : Share(*_groups.front());
 }
 
+namespace {
+bool PathMatches(const std::string& full, std::string_view path) {
+    return full == path ||
+           (full.size() > path.size() && full.ends_with(path) && full[full.size() - path.size() - 1] == '/');
+}
+} // namespace
+
 std::vector<std::shared_ptr<MixerGroup>> AudioMixer::FindGroups(std::string_view path) {
     std::vector<std::shared_ptr<MixerGroup>> found;
     if (path.empty()) return found;
-    for (const auto& group : _groups) {
-        const std::string& full = group->_path;
-        const bool whole = full == path;
-        const bool tail =
-            full.size() > path.size() && full.ends_with(path) && full[full.size() - path.size() - 1] == '/';
-        if (whole || tail) found.push_back(Share(*group));
-    }
+    for (const auto& group : _groups)
+        if (PathMatches(group->_path, path)) found.push_back(Share(*group));
     return found;
+}
+
+std::shared_ptr<MixerGroup> AudioMixer::FindGroup(std::string_view path) {
+    if (path.empty()) return nullptr;
+    for (const auto& group : _groups)
+        if (PathMatches(group->_path, path)) return Share(*group);
+    return nullptr;
 }
 
 bool AudioMixer::SetParameter(std::string_view name, float decibels) {

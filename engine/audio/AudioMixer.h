@@ -54,6 +54,8 @@ public:
     std::shared_ptr<MixerGroup> OutputGroup();
     // Every group whose path is `path` or ends with "/" + `path`, in tree order (parents first).
     std::vector<std::shared_ptr<MixerGroup>> FindGroups(std::string_view path);
+    // The first of those, or nullptr (without building the list).
+    std::shared_ptr<MixerGroup> FindGroup(std::string_view path);
     // Sets an exposed parameter in dB; false (and nothing changes) for an unknown name or a value
     // that is not a finite number.
     bool SetParameter(std::string_view name, float decibels);

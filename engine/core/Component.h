@@ -47,7 +47,7 @@ public:                                                                         
                                                                                                              \
 private:
 
-class Component : public EngineObject {
+class Component : public EngineObject, public PooledStorage {
 public:
     Component() = default;
     ~Component() override;
@@ -118,7 +118,7 @@ private:
     // Its slot in each pass's list (physics, frame, late frame), or -1 when that pass skips it.
     static constexpr int PassCount = 3;
     int _passSlot[PassCount] = {-1, -1, -1};
-    std::vector<RoutineHandle> _routines;
+    PooledVector<RoutineHandle> _routines;
 };
 
 // The per-frame steps T overrides. Only a step that resolves to Component's own empty one counts

@@ -15,6 +15,9 @@ namespace {
 struct LogState {
     std::mutex mutex;
     std::vector<std::shared_ptr<LogSink>> sinks;
+    // The entry handed to the sinks, filled anew for each line under the lock: its strings keep
+    // their capacity, so a line logged during play does not allocate.
+    LogEntry entry;
 };
 
 LogState& State() {
@@ -135,9 +138,15 @@ std::string Log::FormatLine(const LogEntry& entry) {
 }
 
 void Log::Write(LogLevel level, std::string_view text, const EngineObject* context) {
-    LogEntry entry{level, std::string(text), context ? context->Name() : std::string()};
     auto& state = State();
     std::lock_guard lock(state.mutex);
+    LogEntry& entry = state.entry;
+    entry.level = level;
+    entry.text.assign(text);
+    if (context)
+        entry.context.assign(context->Name());
+    else
+        entry.context.clear();
     for (auto& sink : state.sinks) sink->Write(entry);
 }
 

@@ -14,6 +14,7 @@
 //                                    // ended); stopping the waiter leaves that one running
 // Either way the waiter goes on in the same frame as the other one ends.
 
+#include "engine/core/BlockPool.h"
 #include "engine/core/Wait.h"
 
 #include <coroutine>
@@ -48,7 +49,7 @@ struct RoutineAwaiter {
 // The coroutine type of a timed routine.
 class Routine {
 public:
-    struct promise_type {
+    struct promise_type : PooledStorage {
         RoutineHandle self;
         std::exception_ptr error;
 

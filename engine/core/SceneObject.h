@@ -2,6 +2,7 @@
 // A node of a scene: name, tag, active flag, transform, children and components.
 // Objects are created and destroyed through the World; destruction waits for the frame's end.
 
+#include "engine/core/BlockPool.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
@@ -18,7 +19,7 @@ namespace engine {
 class Scene;
 class World;
 
-class SceneObject final : public EngineObject {
+class SceneObject final : public EngineObject, public PooledStorage {
 public:
     SceneObject(World& world, std::string name);
     ~SceneObject() override;
@@ -84,7 +85,7 @@ public:
     Component& AttachComponent(std::unique_ptr<Component> component);
 
     // The components in attach order.
-    const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
+    const PooledVector<std::unique_ptr<Component>>& Components() const { return _components; }
     // Finding by type goes through the engine's type ids (Component::As), never a name.
     // The first component of type T on this object, or nullptr.
     template <class T> T* Get() const {
@@ -164,7 +165,7 @@ private:
     Scene* _scene = nullptr; // set on roots only
     Transform _transform;
     std::vector<std::unique_ptr<SceneObject>> _children;
-    std::vector<std::unique_ptr<Component>> _components;
+    PooledVector<std::unique_ptr<Component>> _components;
 };
 
 } // namespace engine

@@ -92,6 +92,8 @@ RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
     entry.waiters.clear();
     const RoutineHandle handle{slot, entry.generation};
     entry.handle.promise().self = handle;
+    // Room for a few at once from the first: pooled objects start their routines on first use.
+    if (owner._routines.capacity() == 0) owner._routines.reserve(4);
     owner._routines.push_back(handle);
     Resume(handle);
     return handle;
@@ -129,11 +131,16 @@ void RoutineScheduler::Resume(RoutineHandle handle) {
 void RoutineScheduler::Finish(RoutineHandle handle) {
     Entry* entry = Find(handle);
     if (!entry) return;
-    std::vector<RoutineHandle> waiters = std::move(entry->waiters);
+    const std::size_t first = _handleScratch.size();
+    _handleScratch.insert(_handleScratch.end(), entry->waiters.begin(), entry->waiters.end());
+    entry->waiters.clear();
     Release(handle);
     // Routines waiting on this one go on at once: a routine that runs another to its end
-    // continues in the same frame.
-    for (RoutineHandle waiter : waiters) Resume(waiter);
+    // continues in the same frame. By index: a resumed waiter may stop or end others.
+    const std::size_t end = _handleScratch.size();
+    for (std::size_t i = first; i < end; ++i)
+        Resume(_handleScratch[i]);
+    _handleScratch.resize(first);
 }
 
 void RoutineScheduler::Release(RoutineHandle handle) {
@@ -179,23 +186,33 @@ void RoutineScheduler::Stop(RoutineHandle handle) {
         entry->stopRequested = true;
         return;
     }
-    std::vector<RoutineHandle> waiters = std::move(entry->waiters);
+    // The waiters go to the scratch stack (its capacity stays, as does the entry's), by index:
+    // the release may run destructors that stop other routines.
+    const std::size_t first = _handleScratch.size();
+    _handleScratch.insert(_handleScratch.end(), entry->waiters.begin(), entry->waiters.end());
+    entry->waiters.clear();
     const std::uint64_t frame = World::Current().FrameCount();
     Release(handle);
     // A stopped routine has ended too; its waiters go on in the next routine pass rather
     // than inside whatever code asked for the stop.
-    for (RoutineHandle waiter : waiters) {
+    for (std::size_t i = first; i < _handleScratch.size(); ++i) {
         Waiter w;
         w.kind = WaitKind::NextFrame;
         w.frame = frame;
-        w.routine = waiter;
+        w.routine = _handleScratch[i];
         _frameWaits.push_back(std::move(w));
     }
+    _handleScratch.resize(first);
 }
 
 void RoutineScheduler::StopAll(Component& owner) {
-    const std::vector<RoutineHandle> routines = owner._routines;
-    for (RoutineHandle handle : routines) Stop(handle);
+    // The routines of the moment, on the scratch stack: stopping one changes the owner's list.
+    const std::size_t first = _handleScratch.size();
+    _handleScratch.insert(_handleScratch.end(), owner._routines.begin(), owner._routines.end());
+    const std::size_t end = _handleScratch.size();
+    for (std::size_t i = first; i < end; ++i)
+        Stop(_handleScratch[i]);
+    _handleScratch.resize(first);
 }
 
 RoutineScheduler::Waiter RoutineScheduler::MakeWaiter(const WaitSpec& spec) const {

@@ -74,6 +74,8 @@ private:
     std::vector<Waiter> _endOfFrame;
     std::vector<Waiter> _endOfFrameScratch;
     std::vector<std::weak_ptr<TaskCoreBase>> _suspendedTasks;
+    // Handles that a stop works through, stacked by depth (a stop may stop others inside).
+    std::vector<RoutineHandle> _handleScratch;
     std::size_t _suspendedPruneAt = 64;
     bool _clearing = false;
     std::uint64_t _frame = 0;

@@ -5,6 +5,7 @@
 // A task started while a component's step, routine or task runs belongs to that component:
 // once the component is destroyed the task is cancelled and never resumes into it.
 
+#include "engine/core/BlockPool.h"
 #include "engine/core/Object.h"
 #include "engine/core/Wait.h"
 
@@ -50,7 +51,7 @@ namespace detail {
 // Remembers a task whose coroutine is suspended, so that world teardown can end it.
 void NoteSuspended(const std::shared_ptr<TaskCoreBase>& task);
 
-struct TaskPromiseBase {
+struct TaskPromiseBase : PooledStorage {
     std::shared_ptr<TaskCoreBase> core;
 
     std::suspend_never initial_suspend() noexcept { return {}; }

@@ -430,15 +430,18 @@ void World::DestroyNow(SceneObject& object) {
     object._destroyRequested = true;
     // The whole subtree is marked before any step runs, so no step can bring a part of it back
     // or shift what is visited next; the steps then follow this snapshot in hierarchy order.
-    std::vector<HandleId> tree;
-    MarkRetired(object, tree);
-    for (HandleId member : tree) {
+    const std::size_t first = _destroyScratch.size();
+    MarkRetired(object, _destroyScratch);
+    const std::size_t end = _destroyScratch.size();
+    for (std::size_t at = first; at < end; ++at) {
+        const HandleId member = _destroyScratch[at];
         auto* o = static_cast<SceneObject*>(ResolveHandle(member));
         if (!o) continue;
         for (WorldSystem* system : _systems) system->OnObjectDestroyed(*this, *o);
         for (std::size_t i = 0; ResolveHandle(member) == o && i < o->_components.size(); ++i)
             RetireComponent(*o->_components[i]);
     }
+    _destroyScratch.resize(first);
     // A step may have freed the object meanwhile. A child that moved out of the tree during the
     // steps is no longer below it and lives on.
     if (auto* still = static_cast<SceneObject*>(ResolveHandle(id))) DetachAndFree(*still);

@@ -177,6 +177,8 @@ private:
     int _iterating = 0;
 
     std::vector<HandleId> _pendingDestroy;
+    // The subtrees being destroyed, stacked by depth (a destroy step may destroy at once).
+    std::vector<HandleId> _destroyScratch;
     struct Delayed {
         HandleId object;
         double due;

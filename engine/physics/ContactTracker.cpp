@@ -134,7 +134,9 @@ void ContactTracker::Update(std::span<ContactSample> touching) {
 
 void ContactTracker::Forget(const Collider& collider, bool runSteps) {
     const std::uint64_t id = Packed(collider.Id());
-    std::vector<Event> ends;
+    if (_forgetDepth == _forgotten.size()) _forgotten.emplace_back();
+    std::vector<Event>& ends = _forgotten[_forgetDepth];
+    ends.clear();
     for (auto it = _entries.begin(); it != _entries.end();) {
         if (it->first.first != id && it->first.second != id) {
             ++it;
@@ -143,6 +145,11 @@ void ContactTracker::Forget(const Collider& collider, bool runSteps) {
         if (runSteps && it->second.begun) EndInto(ends.emplace_back(), it->first, it->second);
         it = Drop(it);
     }
+    struct Depth {
+        std::size_t& depth;
+        explicit Depth(std::size_t& d) : depth(d) { ++depth; }
+        ~Depth() { --depth; }
+    } depth(_forgetDepth);
     Run(ends);
 }
 

@@ -98,6 +98,10 @@ private:
     std::vector<std::map<Key, Entry>::node_type> _spareEntries; // the map's nodes, for reuse
     std::vector<std::size_t> _began;
     std::deque<SideScratch> _sides;
+    // The ends that forgetting a collider runs, one list per depth (an end step may switch off
+    // another collider).
+    std::deque<std::vector<Event>> _forgotten;
+    std::size_t _forgetDepth = 0;
     std::size_t _sideDepth = 0;
 };
 

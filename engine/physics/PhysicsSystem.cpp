@@ -127,6 +127,11 @@ struct PhysicsSystem::State {
     std::vector<std::unique_ptr<BodyEntry>> bodies;
     std::unordered_map<const Component*, ColliderEntry*> colliderOf;
     std::unordered_map<const Component*, BodyEntry*> bodyOf;
+    // Entries and map nodes of colliders that were switched off, for the next ones switched on:
+    // pooled objects toggle their colliders with every use.
+    std::vector<std::unique_ptr<ColliderEntry>> spareColliders;
+    std::vector<std::unordered_map<const Component*, ColliderEntry*>::node_type> spareColliderNodes;
+    std::vector<Ref<Component>> destroyScratch;
     ContactTracker contacts;
     std::vector<ContactSample> samples;
     std::size_t sampleCount = 0;
@@ -286,10 +291,24 @@ std::size_t PhysicsSystem::ContactCount() const {
 
 void PhysicsSystem::AddCollider(Collider& collider) {
     if (_state->colliderOf.contains(&collider)) return;
-    auto entry = std::make_unique<ColliderEntry>();
+    std::unique_ptr<ColliderEntry> entry;
+    if (_state->spareColliders.empty()) {
+        entry = std::make_unique<ColliderEntry>();
+    } else {
+        entry = std::move(_state->spareColliders.back());
+        _state->spareColliders.pop_back();
+    }
     entry->collider = &collider;
     entry->trigger = collider.trigger;
-    _state->colliderOf[&collider] = entry.get();
+    if (_state->spareColliderNodes.empty()) {
+        _state->colliderOf[&collider] = entry.get();
+    } else {
+        auto node = std::move(_state->spareColliderNodes.back());
+        _state->spareColliderNodes.pop_back();
+        node.key() = &collider;
+        node.mapped() = entry.get();
+        _state->colliderOf.insert(std::move(node));
+    }
     _state->colliders.push_back(std::move(entry));
 }
 
@@ -299,8 +318,14 @@ void PhysicsSystem::RemoveCollider(Collider& collider) {
     ColliderEntry* e = it->second;
     if (e->body) _state->TearDown(*e->body);
     _state->RemoveStandalone(*e);
-    _state->colliderOf.erase(it);
-    std::erase_if(_state->colliders, [&](const std::unique_ptr<ColliderEntry>& c) { return c.get() == e; });
+    _state->spareColliderNodes.push_back(_state->colliderOf.extract(it));
+    if (auto kept = std::find_if(_state->colliders.begin(), _state->colliders.end(),
+                                 [&](const std::unique_ptr<ColliderEntry>& c) { return c.get() == e; });
+        kept != _state->colliders.end()) {
+        *e = ColliderEntry{};
+        _state->spareColliders.push_back(std::move(*kept));
+        _state->colliders.erase(kept);
+    }
     // Last, so that the steps it runs find the simulation without this collider.
     _state->contacts.Forget(collider, true);
 }
@@ -336,13 +361,18 @@ void PhysicsSystem::Forget(Component& component) {
 }
 
 void PhysicsSystem::OnObjectDestroyed(World&, SceneObject& object) {
-    std::vector<Ref<Component>> components;
+    // The components of the moment on a scratch stack kept from call to call, read by index: the
+    // end steps that a removal runs may destroy more.
+    auto& components = _state->destroyScratch;
+    const std::size_t first = components.size();
     for (const auto& c : object.Components())
         components.emplace_back(c.get());
-    for (const Ref<Component>& ref : components)
-        if (auto* collider = dynamic_cast<Collider*>(ref.Get())) RemoveCollider(*collider);
-    for (const Ref<Component>& ref : components)
-        if (auto* body = dynamic_cast<RigidBody*>(ref.Get())) RemoveBody(*body);
+    const std::size_t end = components.size();
+    for (std::size_t i = first; i < end; ++i)
+        if (auto* collider = dynamic_cast<Collider*>(components[i].Get())) RemoveCollider(*collider);
+    for (std::size_t i = first; i < end; ++i)
+        if (auto* body = dynamic_cast<RigidBody*>(components[i].Get())) RemoveBody(*body);
+    components.resize(first);
 }
 
 // ---------------------------------------------------------------- the step

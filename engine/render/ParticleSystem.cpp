@@ -111,8 +111,19 @@ void ParticleSystem::ForChildren(bool withChildren, void (ParticleSystem::*step)
         (this->*step)();
         return;
     }
-    for (ParticleSystem* system : Owner().FindAllInChildren<ParticleSystem>(true))
-        (system->*step)();
+    // The systems of the moment, on a scratch stack kept from call to call (decorations start and
+    // stop their effects with every block); by index, as a step may reach this again.
+    static thread_local std::vector<Ref<ParticleSystem>> scratch;
+    const std::size_t first = scratch.size();
+    Owner().Walk(true, [&](const SceneObject& object) {
+        for (const auto& component : object.Components())
+            if (auto* system = component->As<ParticleSystem>()) scratch.emplace_back(system);
+        return true;
+    });
+    const std::size_t end = scratch.size();
+    for (std::size_t i = first; i < end; ++i)
+        if (ParticleSystem* system = scratch[i].Get()) (system->*step)();
+    scratch.resize(first);
 }
 
 void ParticleSystem::StartEmitting() {

@@ -51,6 +51,12 @@ void AppendArg(std::string& out, const FormatArg& arg, std::string_view specifie
 
 std::string FormatList(std::string_view pattern, std::span<const FormatArg> args) {
     std::string out;
+    FormatListInto(out, pattern, args);
+    return out;
+}
+
+void FormatListInto(std::string& out, std::string_view pattern, std::span<const FormatArg> args) {
+    out.clear();
     out.reserve(pattern.size() + 8 * args.size());
     std::size_t i = 0;
     while (i < pattern.size()) {
@@ -92,7 +98,6 @@ std::string FormatList(std::string_view pattern, std::span<const FormatArg> args
         }
         i = close + 1;
     }
-    return out;
 }
 
 } // namespace engine::text

@@ -46,10 +46,20 @@ private:
 // Formats `pattern` with an argument list built elsewhere (e.g. a UI text with runtime values).
 std::string FormatList(std::string_view pattern, std::span<const FormatArg> args);
 
+// Formats into `out`, replacing what it held; its capacity is kept, so a caller that formats the
+// same kind of line again and again can do so without allocating.
+void FormatListInto(std::string& out, std::string_view pattern, std::span<const FormatArg> args);
+
 // Formats `pattern` with the given values: Format("{0} of {1}", 3, name).
 template <class... Args> std::string Format(std::string_view pattern, const Args&... args) {
     const std::array<FormatArg, sizeof...(Args)> list{FormatArg(args)...};
     return FormatList(pattern, list);
+}
+
+// Formats `pattern` with the given values into `out` (see FormatListInto).
+template <class... Args> void FormatInto(std::string& out, std::string_view pattern, const Args&... args) {
+    const std::array<FormatArg, sizeof...(Args)> list{FormatArg(args)...};
+    FormatListInto(out, pattern, list);
 }
 
 } // namespace engine::text

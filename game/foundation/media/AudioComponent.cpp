@@ -275,7 +275,14 @@ engine::Routine AudioComponent::PlayListRoutine(ClipList clips, bool loop) {
 // ---- one-shots ----
 
 void AudioComponent::PlayOneShot(Clip clip) {
-    if (ValidateActivity()) StartRoutine(OneShotRoutine(std::move(clip)));
+    if (!ValidateActivity()) return;
+    // With the source in place the routine would play at once; footsteps and voices come often
+    // enough that the routine is kept for the wait alone.
+    if (Source()) {
+        if (ValidatePlayback(clip)) Source()->PlayOneShot(clip);
+        return;
+    }
+    StartRoutine(OneShotRoutine(std::move(clip)));
 }
 
 engine::Routine AudioComponent::OneShotRoutine(Clip clip) {
@@ -283,8 +290,14 @@ engine::Routine AudioComponent::OneShotRoutine(Clip clip) {
     if (ValidatePlayback(clip)) Source()->PlayOneShot(clip);
 }
 
-void AudioComponent::PlayOneShot(ClipList clips) {
-    if (ValidateActivity()) StartRoutine(OneShotListRoutine(std::move(clips)));
+void AudioComponent::PlayOneShot(const ClipList& clips) {
+    if (!ValidateActivity() || clips.empty()) return;
+    // As for one clip: only a missing source needs the routine (and a copy of the list).
+    if (Source()) {
+        if (ValidatePlayback(clips.front())) Source()->PlayOneShot(PickOne(clips));
+        return;
+    }
+    StartRoutine(OneShotListRoutine(clips));
 }
 
 engine::Routine AudioComponent::OneShotListRoutine(ClipList clips) {

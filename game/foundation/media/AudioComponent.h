@@ -114,7 +114,7 @@ public:
     // Plays a clip over whatever plays, leaving the source's clip alone.
     void PlayOneShot(Clip clip);
     // Plays a random clip of the list over whatever plays.
-    void PlayOneShot(ClipList clips);
+    void PlayOneShot(const ClipList& clips);
     // Stops the source and clears its clip; the pause mark stays.
     void Stop();
     // Sets the source's mute flag.

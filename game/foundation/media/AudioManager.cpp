@@ -56,10 +56,9 @@ AudioManager::GetAudioMixerGroup(AudioChannelType channelType) const {
         return output;
     }
     const char* path = channelType == AudioChannelType::Music ? "Master/Music" : "Master/Effect";
-    auto groups = mixer->FindGroups(path);
-    if (groups.empty())
-        throw std::runtime_error(std::string("The mixer has no group matching \"") + path + "\".");
-    return groups.front();
+    auto group = mixer->FindGroup(path);
+    if (!group) throw std::runtime_error(std::string("The mixer has no group matching \"") + path + "\".");
+    return group;
 }
 
 void AudioManager::SetMusicVolume(AudioChannelType channelType, float volume) {

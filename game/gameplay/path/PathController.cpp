@@ -34,6 +34,7 @@ void PathController::CreationStep() {
     _activePlatforms.reserve(LivePathCapacity);
     _activeWalls.reserve(LivePathCapacity);
     _platformCache.reserve(LivePathCapacity);
+    _spareCells.reserve(LivePathCapacity);
 }
 
 void PathController::EnableStep() {
@@ -114,7 +115,7 @@ void PathController::BuildNextBlock(bool rebuild) {
 
 void PathController::OnPlatformBuilt(const PathPlatformData& platformData, const engine::Vector3& position) {
     _activePlatforms.push_back(platformData);
-    _platformCache.insert_or_assign(GetGridKey(position), platformData);
+    CachePlatform(GetGridKey(position), platformData);
     PathSystem* system = _pathSystem.Get();
     if (!system || !system->BiomeChanged()) return;
     if (_builderSystem) _builderSystem->UpdateParameters(system->GetCurrentPathZ());
@@ -129,6 +130,30 @@ void PathController::OnWallBuilt(const PathWallData& wallData) {
 }
 
 // ---- the grid ----
+
+// A cell is a node of the map; the path builds and sinks one platform per block, so the nodes are
+// recycled rather than freed and allocated again.
+void PathController::CachePlatform(GridKey key, const PathPlatformData& platform) {
+    if (auto cell = _platformCache.find(key); cell != _platformCache.end()) {
+        cell->second = platform;
+        return;
+    }
+    if (_spareCells.empty()) {
+        _platformCache.emplace(key, platform);
+        return;
+    }
+    auto node = std::move(_spareCells.back());
+    _spareCells.pop_back();
+    node.key() = key;
+    node.mapped() = platform;
+    _platformCache.insert(std::move(node));
+}
+
+void PathController::UncachePlatform(GridKey key) {
+    auto node = _platformCache.extract(key);
+    if (node.empty()) return;
+    if (_spareCells.size() < LivePathCapacity) _spareCells.push_back(std::move(node));
+}
 
 GridKey PathController::GetGridKey(const engine::Vector3& position) {
     return engine::Vector3Int::Round({position.x, 0.0f, position.z});
@@ -175,7 +200,7 @@ void PathController::ReturnPlatformToPool(const PathPlatformData& platform) {
     engine::SceneObject* block = platform.pathData ? platform.pathData->pathObjectData.model.Get() : nullptr;
     if (!block) return;
     // A sinking platform keeps its lane and block, so its current position gives its cell.
-    _platformCache.erase(GetGridKey(block->GetTransform().Position()));
+    UncachePlatform(GetGridKey(block->GetTransform().Position()));
     if (PathSystem* system = _pathSystem.Get())
         system->ReturnObjectToPool(platform.pathData, SO::CaveType::Platform);
 }
@@ -201,7 +226,8 @@ engine::Routine PathController::ClearAllAsync() {
         ReturnWallToPool(wall);
         if (++processed % 5 == 0) co_await engine::EndOfFrame();
     }
-    _platformCache.clear();
+    while (!_platformCache.empty())
+        UncachePlatform(_platformCache.begin()->first);
     co_await engine::WaitRealSeconds(0.02);
 }
 

@@ -135,11 +135,17 @@ private:
     engine::Routine ResetControllerCoroutine();
     void CreateLightingSystem();
     float CatZ() const;
+    // Puts a platform in its grid cell, in a kept cell when there is one.
+    void CachePlatform(GridKey key, const PathPlatformData& platform);
+    // Takes a grid cell out of the cache and keeps it.
+    void UncachePlatform(GridKey key);
 
     engine::Ref<PathSystem> _pathSystem;
     std::vector<PathPlatformData> _activePlatforms;
     std::vector<PathWallData> _activeWalls;
     std::unordered_map<GridKey, PathPlatformData> _platformCache;
+    // Cells taken out of the cache, kept to hold the next platforms built.
+    std::vector<std::unordered_map<GridKey, PathPlatformData>::node_type> _spareCells;
     engine::RoutineHandle _fallingPlatforms;
     engine::RoutineHandle _reset;
     std::unique_ptr<Systems::PlatformBuilderSystem> _builderSystem;

@@ -63,12 +63,15 @@ void InventoryComponent::OnTriggerEnterAction(engine::Collider& other) {
         bonuses->ReturnBonusToPool(bonus);
 }
 
+// The keys as strings made once, so that a pickup builds no string of its own.
 void InventoryComponent::OnJumpOnWrongBlockChanged(Managers::Bonuses::BaseBonus*) {
-    AddObject(JumpOnWrongBlockKey);
+    static const std::string key = JumpOnWrongBlockKey;
+    AddObject(key);
 }
 
 void InventoryComponent::OnExtraLifeChanged(Managers::Bonuses::BaseBonus*) {
-    AddObject(ExtraLifeKey);
+    static const std::string key = ExtraLifeKey;
+    AddObject(key);
 }
 
 void InventoryComponent::EnableStep() {

@@ -160,7 +160,8 @@ void BonusManager::PlaceCoinOfGroup(const engine::Vector3& position) {
 }
 
 void BonusManager::PlaceBonus(BonusType type, const engine::Vector3& position) {
-    const std::string name(BonusTypeName(type));
+    // The name only for the warnings: a placement builds no string.
+    const auto name = BonusTypeName(type);
     auto pool = _bonusPools.find(type);
     if (pool == _bonusPools.end()) {
         engine::Log::Warning(engine::text::Format("Pool for bonus type {0} not found!", name), this);

@@ -24,8 +24,11 @@ void PlayerCoinComponent::AddTemporaryCoins(int amount) {
     }
     if (_isDoubleCoin) amount *= 2;
     temporaryCoins += amount;
-    engine::Log::Info(engine::text::Format("Добавлено {0} временных монеток. Всего временных монеток: {1}",
-                                           amount, temporaryCoins));
+    // A line per pickup: formatted into a kept buffer.
+    static thread_local std::string line;
+    engine::text::FormatInto(line, "Добавлено {0} временных монеток. Всего временных монеток: {1}", amount,
+                             temporaryCoins);
+    engine::Log::Info(line);
     PlayerEvents::RaiseTemporaryCoinsChange(temporaryCoins);
 }
 

@@ -129,6 +129,9 @@ private:
     float _currentScale = 1.0f;
     float _currentRotate = 0.0f;
     std::map<BonusType, BonusUIElement> _effectsDictionary;
+    // Icons taken off the HUD with their map cells, put up again for the next bonus: timed bonuses
+    // come and go all run long.
+    std::vector<std::map<BonusType, BonusUIElement>::node_type> _spareBonusIcons;
     engine::RoutineHandle _fade{};
     engine::RoutineHandle _coinsPunch{};
     engine::RoutineHandle _distancePunch{};

@@ -97,6 +97,30 @@ void GameMenu::AddEffectStackToUI(BonusType type, BaseBonus* bonus) {
 }
 
 void GameMenu::CreateBonusElement(BonusType type, BaseBonus* bonus, float duration, int count) {
+    if (!_spareBonusIcons.empty() && !_effectsDictionary.contains(type)) {
+        auto node = std::move(_spareBonusIcons.back());
+        _spareBonusIcons.pop_back();
+        BonusUIElement& kept = node.mapped();
+        // Back to how a new icon starts; the texts below set the rest.
+        kept.IconElement->SetTexture(
+            bonus && bonus->icon.Resolved()
+                ? engine::ui::TextureOfPicture(
+                      std::static_pointer_cast<const engine::TextureAsset>(bonus->icon.Resolved()))
+                : nullptr);
+        kept.IconElement->SetOpacity(1.0f);
+        kept.TextLabel->Style().color = engine::Color::White;
+        _effectsVisualElement->Add(kept.Element);
+        node.key() = type;
+        kept = BonusUIElement{type, kept.Element, kept.IconElement, kept.TextLabel, {}, duration, count};
+        BonusUIElement& icon = _effectsDictionary.insert(std::move(node)).position->second;
+        if (duration > 0.0f) {
+            icon.Countdown = StartRoutine(CountdownTimer(type));
+            UpdateTimerText(icon, duration);
+        } else {
+            UpdateStackText(icon);
+        }
+        return;
+    }
     auto container = Element::Create("bonusIcon");
     container->AddClass("bonus-icon");
     container->Style().width = Length::Px(IconSize);
@@ -147,14 +171,19 @@ void GameMenu::RemoveBonusFromUI(BonusType type) {
     if (found == _effectsDictionary.end()) return;
     StopRoutine(found->second.Countdown);
     found->second.Element->RemoveFromParent();
-    _effectsDictionary.erase(found);
+    found->second.Countdown = {};
+    _spareBonusIcons.push_back(_effectsDictionary.extract(found));
 }
 
 void GameMenu::ClearBonusIcons() {
     _effectsVisualElement->Clear();
     for (auto& [type, icon] : _effectsDictionary)
         StopRoutine(icon.Countdown);
-    _effectsDictionary.clear();
+    while (!_effectsDictionary.empty()) {
+        auto node = _effectsDictionary.extract(_effectsDictionary.begin());
+        node.mapped().Countdown = {};
+        _spareBonusIcons.push_back(std::move(node));
+    }
 }
 
 engine::Routine GameMenu::CountdownTimer(BonusType type) {

@@ -74,6 +74,8 @@ TEST(AudioMixer, GroupsAreFoundByTheirPathOrItsTail) {
         for (const auto& group : mixer->FindGroups(c.path))
             paths.push_back(group->Path());
         EXPECT_EQ(paths, c.found);
+        const auto first = mixer->FindGroup(c.path);
+        EXPECT_EQ(first ? first->Path() : std::string("none"), c.found.empty() ? "none" : c.found.front());
     }
     EXPECT_EQ(mixer->OutputGroup()->Path(), "Master");
     EXPECT_EQ(mixer->FindGroups("Music").at(0)->Parent(), mixer->OutputGroup().get());

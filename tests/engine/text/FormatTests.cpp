@@ -138,5 +138,20 @@ TEST(TextFormat, ErrorNamesThePattern) {
     }
 }
 
+TEST(TextFormat, FormattingIntoABufferReplacesItsTextAndKeepsItsRoom) {
+    std::string line = "an earlier line that was rather longer than the next ones";
+    const auto* storage = line.data();
+    const struct {
+        const char* pattern;
+        int value;
+    } cases[] = {{"Added {0} coins", 3}, {"{0:N0} total", 12345}, {"{{{0}}}", -7}, {"no placeholder", 1}};
+    for (const auto& c : cases) {
+        FormatInto(line, c.pattern, c.value);
+        EXPECT_EQ(line, Format(c.pattern, c.value)) << c.pattern;
+        EXPECT_EQ(line.data(), storage) << "no new buffer for a line that fits";
+    }
+    EXPECT_THROW(FormatInto(line, "{1}", 1), std::invalid_argument);
+}
+
 } // namespace
 } // namespace engine::text

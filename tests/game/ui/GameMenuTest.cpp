@@ -129,6 +129,29 @@ TEST_F(GameMenuTest, TimedIconsCountDownAndGoStackedOnesCount) {
     EXPECT_EQ(IconText(BonusType::ExtraLife), "x1");
 }
 
+TEST_F(GameMenuTest, AnIconTakenOffComesBackForTheNextBonusLookingNew) {
+    // A stacked icon ends yellow ("x1"), and a timed one does not set the text colour itself.
+    BonusEvents::RaiseAddExtraLife(nullptr);
+    const auto taken = hud->BonusIcon(BonusType::ExtraLife)->Element;
+    BonusEvents::RaiseExtraLifeEnded();
+    ASSERT_EQ(hud->BonusIcon(BonusType::ExtraLife), nullptr);
+
+    BonusEvents::RaiseAddDoubleCoin(nullptr, 30.0f); // far from its blinking end
+    const auto* icon = hud->BonusIcon(BonusType::DoubleCoin);
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->Element, taken) << "the element is put up again, not made anew";
+    EXPECT_EQ(IconText(BonusType::DoubleCoin), "30s");
+    EXPECT_EQ(*icon->TextLabel->Style().color, engine::Color::White);
+    EXPECT_EQ(icon->IconElement->Opacity(), 1.0f);
+    EXPECT_EQ(ui.Find("effectsVisualElement")->Children().size(), 1u);
+
+    // With the spare in use, a second kind gets an icon of its own.
+    BonusEvents::RaiseAddExtraLife(nullptr);
+    EXPECT_NE(hud->BonusIcon(BonusType::ExtraLife)->Element, taken);
+    EXPECT_EQ(IconText(BonusType::ExtraLife), "x1");
+    EXPECT_EQ(ui.Find("effectsVisualElement")->Children().size(), 2u);
+}
+
 TEST_F(GameMenuTest, ArrowHintsFadeOutAfterTheFirstBlocksAndInAgainAfterANewStart) {
     ASSERT_EQ(ui.Find("leftArrow")->Display(), DisplayMode::None);
     struct Case {

@@ -128,8 +128,10 @@ void BonusObject::SetModelScale(float scale) {
 }
 
 void BonusObject::SetColliderEnabled(bool enabled) {
-    for (engine::Collider* collider : Owner().GetAll<engine::Collider>())
-        collider->SetEnabled(enabled);
+    // By index and without a list of its own: bonuses come and go with every block.
+    const auto& components = Owner().Components();
+    for (std::size_t i = 0; i < components.size(); ++i)
+        if (auto* collider = components[i]->As<engine::Collider>()) collider->SetEnabled(enabled);
 }
 
 } // namespace Managers::Bonuses

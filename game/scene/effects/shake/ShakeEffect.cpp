@@ -101,7 +101,9 @@ void ShakeEffect::Execute(std::shared_ptr<IEffectSettings> settings, bool force)
     if (!_settingsManager) _settingsManager = engine::toolkit::Managers::Find<SettingsManager>();
     const float strength = _settingsManager ? _settingsManager->GetShakingStrength() : 1.0f;
     const engine::Vector3 shake = jolt * (request->intensity * strength * falloff);
-    engine::Log::Info(engine::text::Format("attenuatedShakeVec {0}", shake.Magnitude()), this);
+    static thread_local std::string line; // kept: a line per shake
+    engine::text::FormatInto(line, "attenuatedShakeVec {0}", shake.Magnitude());
+    engine::Log::Info(line, this);
 
     if (distance < maxDistance) {
         auto* source = impulseSource.Get();
@@ -124,14 +126,18 @@ void ShakeEffect::Execute(std::shared_ptr<IEffectSettings> settings, bool force)
         if (source) source->EmitAt(shakePosition, shake);
     }
 
-    // A copy: a receiver's reaction may register or unregister receivers.
-    const auto receivers = _receivers;
-    for (const auto& handle : receivers) {
-        Actions::OnShakeEvent* receiver = handle.Get();
+    // A copy: a receiver's reaction may register or unregister receivers. Kept on the scratch
+    // stack and read by index, since a reaction may shake again.
+    const std::size_t first = _receiverScratch.size();
+    _receiverScratch.insert(_receiverScratch.end(), _receivers.begin(), _receivers.end());
+    const std::size_t end = _receiverScratch.size();
+    for (std::size_t i = first; i < end; ++i) {
+        Actions::OnShakeEvent* receiver = _receiverScratch[i].Get();
         if (!receiver) continue;
         if ((receiver->GetTransform().Position() - shakePosition).Magnitude() < ReceiverReach)
             receiver->Execute(request, attenuation);
     }
+    _receiverScratch.resize(first);
 }
 
 void ShakeEffect::Register(engine::toolkit::EventReceiver* receiver) {
@@ -162,7 +168,20 @@ Shared::Components::AudioComponent::Clip ShakeEffect::ClipToPlay() {
 }
 
 engine::Routine ShakeEffect::PeriodicShake() {
-    auto request = std::make_shared<ShakeSettings>();
+    // A reaction may keep a request a while (a fog pulse reads it while it runs): only one that
+    // nobody holds is used again.
+    std::shared_ptr<ShakeSettings> request;
+    for (const auto& kept : _periodicRequests)
+        if (kept.use_count() == 1) {
+            *kept = ShakeSettings();
+            request = kept;
+            break;
+        }
+    if (!request) {
+        request = std::make_shared<ShakeSettings>();
+        // A few are enough for the reactions that overlap; one kept for good stays out.
+        if (_periodicRequests.size() < 4) _periodicRequests.push_back(request);
+    }
     request->intensity = engine::Random::Range(minSettings->intensity, maxSettings->intensity);
     request->position.x = engine::Random::Range(minSettings->position.x, maxSettings->position.x);
     request->position.y = engine::Random::Range(minSettings->position.y, maxSettings->position.y);

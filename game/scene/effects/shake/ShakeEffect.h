@@ -76,6 +76,10 @@ private:
     float _lastShakeTime = 0.0f;
     engine::RoutineHandle _shakeCoroutine;
     std::vector<engine::Ref<Actions::OnShakeEvent>> _receivers;
+    // The receivers a shake goes through, stacked by depth (a reaction may shake again).
+    std::vector<engine::Ref<Actions::OnShakeEvent>> _receiverScratch;
+    // The periodic shakes' requests, each used again once no reaction holds it any more.
+    std::vector<std::shared_ptr<ShakeSettings>> _periodicRequests;
     int _lastPlayedClipIndex = -1;
     engine::Ref<SettingsManager> _settingsManager;
 };
