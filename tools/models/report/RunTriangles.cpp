@@ -102,7 +102,7 @@ bool Parse(int argc, char** argv, Options& options) {
 struct Tally {
     std::vector<Row> rows; // most triangles first
     long scene = 0, outline = 0, sceneInView = 0, outlineInView = 0, vertices = 0;
-    int copies = 0, copiesInView = 0, particles = 0;
+    int copies = 0, copiesInView = 0, particles = 0, particleSystems = 0;
     std::size_t opaqueDraws = 0, transparentDraws = 0;
     std::map<std::string, std::pair<int, long>> blended; // transparent draws and triangles by mesh
 };
@@ -145,7 +145,9 @@ Tally Count(bench::HeadlessGame& game) {
         }
     });
     RenderLists::Running().particleSystems.ForEach([&](ParticleSystem& system) {
-        if (system.renderer.enabled) tally.particles += system.ParticleCount();
+        if (!system.renderer.enabled || system.ParticleCount() == 0) return;
+        tally.particles += system.ParticleCount();
+        ++tally.particleSystems;
     });
     for (auto& [key, row] : rows)
         tally.rows.push_back(row);
@@ -162,7 +164,7 @@ Tally Count(bench::HeadlessGame& game) {
 void Report(bench::HeadlessGame& game, const Options& options, const char* what) {
     constexpr int Samples = 20, Gap = 10;
     double scene = 0, outline = 0, sceneInView = 0, outlineInView = 0, copies = 0, copiesInView = 0,
-           opaque = 0, transparent = 0, particles = 0;
+           opaque = 0, transparent = 0, particles = 0, particleSystems = 0;
     Tally tally;
     for (int sample = 0; sample < Samples; ++sample) {
         for (int i = 0; i < Gap; ++i)
@@ -177,9 +179,11 @@ void Report(bench::HeadlessGame& game, const Options& options, const char* what)
         opaque += static_cast<double>(tally.opaqueDraws) / Samples;
         transparent += static_cast<double>(tally.transparentDraws) / Samples;
         particles += static_cast<double>(tally.particles) / Samples;
+        particleSystems += static_cast<double>(tally.particleSystems) / Samples;
     }
     std::printf("%s frame, mean of %d frames %d apart:\n", what, Samples, Gap);
-    std::printf("  draws %.0f opaque + %.0f transparent, %.0f particles\n", opaque, transparent, particles);
+    std::printf("  draws %.0f opaque + %.0f transparent, %.0f particles in %.0f systems\n", opaque,
+                transparent, particles, particleSystems);
     std::printf("  model copies %.0f (%.0f in view)\n", copies, copiesInView);
     std::printf("  triangles %.0f scene + %.0f outline = %.0f\n", scene, outline, scene + outline);
     std::printf("  in view only: %.0f scene + %.0f outline = %.0f\n", sceneInView, outlineInView,
