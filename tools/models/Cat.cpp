@@ -162,10 +162,11 @@ void AddWhiskers(Model& cat, int head, const Materials& m, const char* name, flo
 void AddHead(Model& cat, int body, const Materials& m) {
     const int neck = cat.AddNode("Neck", body, {0.0f, 0.1f, 0.22f});
     const int head = cat.AddNode("Head", neck, {0.0f, 0.1f, 0.085f});
-    Geometry skull = Merged({Ellipsoid(Vector3::Zero, {0.19f, 0.162f, 0.165f}, 14, 8),
+    // The head keeps its segments: the portrait camera looks at it from close by.
+    Geometry skull = Merged({Ellipsoid(Vector3::Zero, {0.19f, 0.162f, 0.165f}, 16, 10),
                              // Cheek tufts widen the face below the eyes.
-                             Ellipsoid({-0.105f, -0.055f, 0.04f}, {0.09f, 0.078f, 0.095f}, 7, 4),
-                             Ellipsoid({0.105f, -0.055f, 0.04f}, {0.09f, 0.078f, 0.095f}, 7, 4)});
+                             Ellipsoid({-0.105f, -0.055f, 0.04f}, {0.09f, 0.078f, 0.095f}, 8, 5),
+                             Ellipsoid({0.105f, -0.055f, 0.04f}, {0.09f, 0.078f, 0.095f}, 8, 5)});
     cat.AddMesh(head, "Head", {{m.fur, std::move(skull)}});
 
     const int muzzle = cat.AddNode("Muzzle", head, {0.0f, -0.062f, 0.126f});
