@@ -179,10 +179,11 @@ Geometry GlowCaps() {
 
 // Wall decorations stand on their own base, which the path lifts to the wall's top or side.
 Geometry Lantern() {
-    Geometry post = Cylinder(0.05f, 0.7f, 5);
-    Geometry orb = Transformed(Sphere(0.2f, 8, 5), {0.0f, 0.9f, 0.0f});
-    Geometry rim = Transformed(Torus(0.24f, 0.035f, 10, 4), {0.0f, 0.9f, 0.0f});
-    Geometry cap = Transformed(Cone(0.2f, 0.16f, 8), {0.0f, 1.08f, 0.0f});
+    // Unlit and high on the wall: only the silhouette shows, so few segments do.
+    Geometry post = Cylinder(0.05f, 0.7f, 4);
+    Geometry orb = Transformed(Sphere(0.2f, 7, 4), {0.0f, 0.9f, 0.0f});
+    Geometry rim = Transformed(Torus(0.24f, 0.035f, 8, 3), {0.0f, 0.9f, 0.0f});
+    Geometry cap = Transformed(Cone(0.2f, 0.16f, 7), {0.0f, 1.08f, 0.0f});
     return Merged({post, orb, rim, cap});
 }
 
@@ -268,7 +269,7 @@ Model MakeAmberGrotto() {
                       {1.0f, 0.72f, 0.28f},
                       {1.0f, 0.62f, 0.2f},
                       1000u,
-                      9,
+                      8,
                       0.1f},
                      false);
 }
