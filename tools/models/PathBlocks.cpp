@@ -44,7 +44,9 @@ Geometry Column(const BiomeStyle& style, std::uint32_t seed, float scale) {
     const std::vector<Vector2> profile{{0.62f, Bottom},      {0.76f, -1.4f}, {0.9f, 2.2f},
                                        {1.04f, Top - 0.18f}, {0.93f, Top},   {0.0f, Top}};
     LatheOptions options = Faceted(style.sides, seed, style.roughness, 0.12f);
-    options.startDegrees = 90.0f / static_cast<float>(style.sides);
+    // The walking top spans the lane's width and depth: a multiple of four sides puts a corner on
+    // each axis; any other count is turned so that its corners straddle them.
+    options.startDegrees = style.sides % 4 == 0 ? 0.0f : 90.0f / static_cast<float>(style.sides);
     return Transformed(Lathe(profile, options), Vector3::Zero, Quaternion::Identity,
                        {HalfWidth * scale, 1.0f, HalfDepth * scale});
 }
