@@ -196,24 +196,29 @@ Model Butterfly() {
     const int spots = Paint(m, "Spots", {1.0f, 0.85f, 0.45f}, Line, 0.0f, ShaderKind::Unlit);
     const int root = 0;
     const int thorax = m.AddNode("Body", root);
-    Geometry torso = Merged({Ellipsoid(Vector3::Zero, {0.012f, 0.012f, 0.05f}, 8, 6),
-                             Transformed(Sphere(0.014f, 8, 5), {0.0f, 0.004f, 0.055f})});
+    // A few centimetres across and always near the cat: a handful of facets per part is all it shows.
+    Geometry torso = Merged({Ellipsoid(Vector3::Zero, {0.012f, 0.012f, 0.05f}, 8, 5),
+                             Transformed(Sphere(0.014f, 6, 4), {0.0f, 0.004f, 0.055f})});
     std::vector<Geometry> antennae;
     for (float side : {-1.0f, 1.0f}) {
-        antennae.push_back(Beads({side * 0.005f, 0.01f, 0.062f}, {side * 0.022f, 0.045f, 0.09f}, 6, 0.0025f));
+        const Vector3 from{side * 0.005f, 0.01f, 0.062f};
+        const Vector3 reach = Vector3{side * 0.022f, 0.045f, 0.09f} - from;
+        antennae.push_back(Transformed(Cone(0.0025f, reach.Magnitude(), 4), from,
+                                       Quaternion::FacingRotation(reach) * FacingZ));
         antennae.push_back(Transformed(Sphere(0.006f, 5, 3), {side * 0.023f, 0.047f, 0.092f}));
     }
     m.AddMesh(thorax, "Body", {{body, Merged({std::move(torso), Merged(antennae)})}});
     for (float side : {-1.0f, 1.0f}) {
         const char* name = side < 0.0f ? "WingLeft" : "WingRight";
         const int hinge = m.AddNode(name, thorax, {side * 0.008f, 0.006f, 0.0f});
-        Geometry fore = Ellipsoid({side * 0.045f, 0.0f, 0.022f}, {0.045f, 0.003f, 0.035f}, 12, 4);
-        Geometry hind = Ellipsoid({side * 0.035f, 0.0f, -0.025f}, {0.034f, 0.003f, 0.028f}, 10, 4);
+        // The wings are thin as paper: two rings make the flat lens, the segments its outline.
+        Geometry fore = Ellipsoid({side * 0.045f, 0.0f, 0.022f}, {0.045f, 0.003f, 0.035f}, 12, 2);
+        Geometry hind = Ellipsoid({side * 0.035f, 0.0f, -0.025f}, {0.034f, 0.003f, 0.028f}, 10, 2);
         Geometry dots =
-            Merged({Ellipsoid({side * 0.06f, 0.0035f, 0.03f}, {0.011f, 0.0015f, 0.011f}, 6, 3),
-                    Ellipsoid({side * 0.06f, -0.0035f, 0.03f}, {0.011f, 0.0015f, 0.011f}, 6, 3),
-                    Ellipsoid({side * 0.04f, 0.0035f, -0.03f}, {0.008f, 0.0015f, 0.008f}, 6, 3),
-                    Ellipsoid({side * 0.04f, -0.0035f, -0.03f}, {0.008f, 0.0015f, 0.008f}, 6, 3)});
+            Merged({Ellipsoid({side * 0.06f, 0.0035f, 0.03f}, {0.011f, 0.0015f, 0.011f}, 6, 2),
+                    Ellipsoid({side * 0.06f, -0.0035f, 0.03f}, {0.011f, 0.0015f, 0.011f}, 6, 2),
+                    Ellipsoid({side * 0.04f, 0.0035f, -0.03f}, {0.008f, 0.0015f, 0.008f}, 6, 2),
+                    Ellipsoid({side * 0.04f, -0.0035f, -0.03f}, {0.008f, 0.0015f, 0.008f}, 6, 2)});
         m.AddMesh(hinge, name,
                   {{wingColor, Merged({std::move(fore), std::move(hind)})}, {spots, std::move(dots)}});
     }

@@ -1,6 +1,9 @@
 // The ginger cat: about 0.9 long and 0.75 tall, feet at the origin, facing +Z. Rigid parts only,
 // so clips turn and scale nodes: legs swing from pivots at their tops, the tail's five segments
 // each hang from the one before, eyelids scale down over the eyes for blinks.
+// Level of detail: the run shows the cat about a tenth of the screen high, the cave and portrait
+// cameras bigger; smooth normals and the outline keep it soft, so segments go where the silhouette
+// is (head, body, eyes) and the small round parts get few.
 
 #include "CatClips.h"
 #include "Recipes.h"
@@ -40,7 +43,7 @@ Geometry BodyShape() {
     const std::vector<Vector2> profile{{0.0f, 0.0f},    {0.08f, 0.012f}, {0.125f, 0.045f}, {0.146f, 0.095f},
                                        {0.152f, 0.16f}, {0.146f, 0.26f}, {0.146f, 0.36f},  {0.154f, 0.45f},
                                        {0.146f, 0.52f}, {0.12f, 0.568f}, {0.075f, 0.594f}, {0.0f, 0.6f}};
-    LatheOptions options = Smooth(14);
+    LatheOptions options = Smooth(12);
     return Transformed(Lathe(profile, options), {0.0f, 0.0f, -0.3f}, AlongZ, {1.0f, 1.0f, 1.1f});
 }
 
@@ -81,9 +84,9 @@ void AddBreathing(MeshDef& body) {
 void AddLeg(Model& cat, int body, const Materials& m, const char* name, const Vector3& pivot) {
     const int leg = cat.AddNode(name, body, pivot);
     const float length = 0.24f;
-    Geometry fur = Transformed(Capsule(0.054f, length + 0.05f, 8, 2), {0.0f, -length, 0.0f});
+    Geometry fur = Transformed(Capsule(0.054f, length + 0.05f, 7, 2), {0.0f, -length, 0.0f});
     // The sock ends in a paw that reaches a little forward.
-    Geometry sock = Transformed(Capsule(0.059f, 0.1f, 8, 2), {0.0f, -length, 0.012f}, Quaternion::Identity,
+    Geometry sock = Transformed(Capsule(0.059f, 0.1f, 7, 2), {0.0f, -length, 0.012f}, Quaternion::Identity,
                                 {1.0f, 1.0f, 1.15f});
     cat.AddMesh(leg, name, {{m.fur, std::move(fur)}, {m.white, std::move(sock)}});
 }
@@ -100,10 +103,10 @@ void AddTail(Model& cat, int body, const Materials& m) {
         const int segment = cat.AddNode(name, parent, at, Quaternion::AngleAxis(bends[i], Vector3::Right));
         const float radius = 0.046f - 0.003f * static_cast<float>(i);
         Geometry fur =
-            Transformed(Capsule(radius, length + 2.0f * radius, 8, 2), {0.0f, 0.0f, radius}, AlongBack);
+            Transformed(Capsule(radius, length + 2.0f * radius, 7, 2), {0.0f, 0.0f, radius}, AlongBack);
         std::vector<std::pair<int, Geometry>> parts{{m.fur, std::move(fur)}};
         if (i == 4) {
-            Geometry tip = Transformed(Capsule(radius + 0.004f, 0.07f + radius, 8, 2),
+            Geometry tip = Transformed(Capsule(radius + 0.004f, 0.07f + radius, 7, 2),
                                        {0.0f, 0.0f, -length + 0.045f}, AlongBack);
             parts.push_back({m.white, std::move(tip)});
         }
@@ -117,7 +120,7 @@ void AddTail(Model& cat, int body, const Materials& m) {
 void AddEye(Model& cat, int head, const Materials& m, const char* name, const char* lid, float side) {
     const int eye = cat.AddNode(name, head, {0.07f * side, 0.012f, 0.13f},
                                 Quaternion::AngleAxis(14.0f * side, Vector3::Up));
-    Geometry ball = Ellipsoid(Vector3::Zero, {0.044f, 0.054f, 0.03f}, 10, 6);
+    Geometry ball = Ellipsoid(Vector3::Zero, {0.044f, 0.054f, 0.03f}, 10, 5);
     Geometry shine =
         Merged({Ellipsoid({-0.012f * side + 0.004f, 0.02f, 0.026f}, {0.014f, 0.016f, 0.008f}, 6, 3),
                 Ellipsoid({0.014f * side, -0.018f, 0.027f}, {0.006f, 0.006f, 0.004f}, 5, 2)});
@@ -127,7 +130,7 @@ void AddEye(Model& cat, int head, const Materials& m, const char* name, const ch
     // of sight; a blink scales it to (1, 1, 1).
     const int eyelid =
         cat.AddNode(lid, eye, {0.0f, 0.048f, -0.036f}, Quaternion::Identity, {1.0f, 0.02f, 0.3f});
-    cat.AddMesh(eyelid, lid, {{m.fur, Ellipsoid({0.0f, -0.048f, 0.036f}, {0.05f, 0.06f, 0.046f}, 10, 6)}});
+    cat.AddMesh(eyelid, lid, {{m.fur, Ellipsoid({0.0f, -0.048f, 0.036f}, {0.05f, 0.06f, 0.046f}, 8, 5)}});
 }
 
 void AddEar(Model& cat, int head, const Materials& m, const char* name, float side) {
@@ -159,6 +162,7 @@ void AddWhiskers(Model& cat, int head, const Materials& m, const char* name, flo
 void AddHead(Model& cat, int body, const Materials& m) {
     const int neck = cat.AddNode("Neck", body, {0.0f, 0.1f, 0.22f});
     const int head = cat.AddNode("Head", neck, {0.0f, 0.1f, 0.085f});
+    // The head keeps its segments: the portrait camera looks at it from close by.
     Geometry skull = Merged({Ellipsoid(Vector3::Zero, {0.19f, 0.162f, 0.165f}, 16, 10),
                              // Cheek tufts widen the face below the eyes.
                              Ellipsoid({-0.105f, -0.055f, 0.04f}, {0.09f, 0.078f, 0.095f}, 8, 5),
@@ -167,9 +171,9 @@ void AddHead(Model& cat, int body, const Materials& m) {
 
     const int muzzle = cat.AddNode("Muzzle", head, {0.0f, -0.062f, 0.126f});
     cat.AddMesh(muzzle, "Muzzle",
-                {{m.white, Merged({Ellipsoid({-0.036f, 0.0f, 0.0f}, {0.05f, 0.04f, 0.042f}, 8, 5),
-                                   Ellipsoid({0.036f, 0.0f, 0.0f}, {0.05f, 0.04f, 0.042f}, 8, 5),
-                                   Ellipsoid({0.0f, -0.03f, -0.004f}, {0.036f, 0.028f, 0.032f}, 6, 4)})}});
+                {{m.white, Merged({Ellipsoid({-0.036f, 0.0f, 0.0f}, {0.05f, 0.04f, 0.042f}, 7, 4),
+                                   Ellipsoid({0.036f, 0.0f, 0.0f}, {0.05f, 0.04f, 0.042f}, 7, 4),
+                                   Ellipsoid({0.0f, -0.03f, -0.004f}, {0.036f, 0.028f, 0.032f}, 6, 3)})}});
     const int nose = cat.AddNode("Nose", head, {0.0f, -0.032f, 0.166f});
     cat.AddMesh(nose, "Nose", {{m.pink, Ellipsoid(Vector3::Zero, {0.024f, 0.016f, 0.014f}, 6, 4)}});
 
@@ -197,7 +201,7 @@ Model MakeCat() {
     const int root = cat.AddNode("Cat", -1);
     const int model = cat.AddNode("Model", root);
     const int body = cat.AddNode("Body", model, {0.0f, 0.27f, 0.0f});
-    Geometry chest = Ellipsoid({0.0f, -0.035f, 0.19f}, {0.108f, 0.112f, 0.1f}, 10, 6);
+    Geometry chest = Ellipsoid({0.0f, -0.035f, 0.19f}, {0.108f, 0.112f, 0.1f}, 8, 5);
     const int bodyMesh = cat.AddMesh(body, "Body", {{m.fur, BodyShape()}, {m.white, std::move(chest)}});
     AddBreathing(cat.meshes[static_cast<std::size_t>(bodyMesh)]);
     cat.AddNode("BeltAttach", body, Vector3::Zero);

@@ -348,7 +348,7 @@ Model Ribbon() {
     const int silk = Paint(m, "Silk", {0.55f, 0.4f, 0.9f}, Line, Width);
     const int edge = Paint(m, "Edge", {1.0f, 0.84f, 0.35f}, Line, Width * 0.6f);
     // Two long streamers that trail back down the tail in soft waves, overlapping flat beads so
-    // they read as one band.
+    // they read as one band. Each bead is as thin as the silk: two rings are all its depth shows.
     std::vector<Geometry> streamers;
     for (float side : {-1.0f, 1.0f})
         for (int i = 0; i < 12; ++i) {
@@ -356,7 +356,7 @@ Model Ribbon() {
             const Vector3 at = TailBand + Vector3{side * (0.03f + 0.05f * t + 0.012f * std::sin(t * 9.0f)),
                                                   0.045f - 0.03f * t, 0.01f + 0.13f * t};
             streamers.push_back(
-                Transformed(Ellipsoid(Vector3::Zero, {0.016f, 0.004f, 0.014f}, 8, 3), at,
+                Transformed(Ellipsoid(Vector3::Zero, {0.016f, 0.004f, 0.014f}, 6, 2), at,
                             Quaternion::AngleAxis(side * 30.0f * std::cos(t * 9.0f), Vector3::Forward)));
         }
     m.AddMesh(0, "Ribbon",
@@ -382,16 +382,17 @@ Model Pompom() {
     // A fluffy woollen ball over the tip, made of small tufts round a core, and a band a little
     // further down the tail where the ball leaves it bare.
     const Vector3 centre{0.0f, 0.0f, 0.012f};
-    std::vector<Geometry> tufts{Transformed(Sphere(0.038f, 12, 8), centre)};
+    // It rides on the tail in every frame of a run: the tufts' bumps make the fluff, not their segments.
+    std::vector<Geometry> tufts{Transformed(Sphere(0.038f, 10, 6), centre)};
     for (int i = 0; i < 10; ++i) {
         const float around = static_cast<float>(i) * 2.39996f; // the golden angle spreads them evenly
         const float up = 1.0f - 2.0f * (static_cast<float>(i) + 0.5f) / 10.0f;
         const float ring = std::sqrt(1.0f - up * up);
         const Vector3 out{ring * std::cos(around), up, ring * std::sin(around)};
-        tufts.push_back(Transformed(Sphere(0.018f, 8, 5), centre + out * 0.032f));
+        tufts.push_back(Transformed(Sphere(0.018f, 6, 4), centre + out * 0.032f));
     }
     m.AddMesh(0, "Pompom",
-              {{band, Transformed(Torus(0.04f, 0.011f, 16, 6), {0.0f, 0.0f, 0.08f}, FacingZ)},
+              {{band, Transformed(Torus(0.04f, 0.011f, 12, 5), {0.0f, 0.0f, 0.08f}, FacingZ)},
                {wool, Merged(tufts)}});
     return m;
 }

@@ -4,6 +4,10 @@
 // turned to the lane by the path's yaw. Decorations have their origin on the walking surface and
 // keep below it within reach of the lane's centre: they hang from or jut out of the column's
 // sides, which the path's extra 90-degree turn puts beside the lane rather than across it.
+// Level of detail: a run frame holds about fifty of these pieces, each drawn twice (the outline),
+// and every camera looks at them from above, out of the dark below: so no piece has an underside,
+// slabs have no tops where the slab above covers them, and the rock is cut in as few rows as keep
+// its silhouette lumpy.
 
 #include "Recipes.h"
 #include "Shapes.h"
@@ -37,11 +41,12 @@ struct Materials {
 // A column profile, radius 1 at the top: narrowing into the dark below, with a lip under the
 // walking surface so the top reads as a slab.
 Geometry Column(const BiomeStyle& style, std::uint32_t seed, float scale) {
-    const std::vector<Vector2> profile{{0.0f, Bottom},       {0.62f, Bottom}, {0.7f, -3.0f},
-                                       {0.8f, -0.5f},        {0.88f, 1.8f},   {0.94f, 3.2f},
-                                       {1.04f, Top - 0.18f}, {0.93f, Top},    {0.0f, Top}};
+    const std::vector<Vector2> profile{{0.62f, Bottom},      {0.76f, -1.4f}, {0.9f, 2.2f},
+                                       {1.04f, Top - 0.18f}, {0.93f, Top},   {0.0f, Top}};
     LatheOptions options = Faceted(style.sides, seed, style.roughness, 0.12f);
-    options.startDegrees = 90.0f / static_cast<float>(style.sides);
+    // The walking top spans the lane's width and depth: a multiple of four sides puts a corner on
+    // each axis; any other count is turned so that its corners straddle them.
+    options.startDegrees = style.sides % 4 == 0 ? 0.0f : 90.0f / static_cast<float>(style.sides);
     return Transformed(Lathe(profile, options), Vector3::Zero, Quaternion::Identity,
                        {HalfWidth * scale, 1.0f, HalfDepth * scale});
 }
@@ -60,14 +65,15 @@ Geometry Slabs(const BiomeStyle& style) {
     for (const Slab& s : slabs) {
         const float h = s.top - s.bottom;
         const LatheOptions options = Faceted(style.sides + 1, seed++, style.roughness, 0.06f);
-        Geometry slab =
-            Lathe({{0.0f, 0.0f}, {0.9f, 0.0f}, {1.0f, h * 0.35f}, {1.0f, h * 0.8f}, {0.93f, h}, {0.0f, h}},
-                  options);
+        // Each slab's top lies inside the wider one above it; only the walking slab shows its top.
+        std::vector<Vector2> profile{{0.9f, 0.0f}, {1.0f, h * 0.45f}, {0.93f, h}};
+        if (&s == &slabs[0]) profile.push_back({0.0f, h});
+        Geometry slab = Lathe(profile, options);
         pieces.push_back(Transformed(std::move(slab), {s.dx, s.bottom, s.dz},
                                      Quaternion::AngleAxis(s.turn, Vector3::Up),
                                      {HalfWidth * s.scale, 1.0f, HalfDepth * s.scale}));
     }
-    Geometry stem = Rock(1.0f, -0.1f - Bottom, style.sides, 3, seed, style.roughness, true);
+    Geometry stem = Rock(1.0f, -0.1f - Bottom, style.sides, 2, seed, style.roughness, true, true);
     pieces.push_back(Transformed(std::move(stem), {0.0f, Bottom, 0.0f}, Quaternion::Identity,
                                  {HalfWidth * 0.66f, 1.0f, HalfDepth * 0.7f}));
     return Merged(pieces);
@@ -76,7 +82,7 @@ Geometry Slabs(const BiomeStyle& style) {
 Geometry BoulderColumn(const BiomeStyle& style) {
     Geometry column = Column(style, style.seed + 60, 1.0f);
     // Boulders wedged against the side, well below the top.
-    LatheOptions options = Faceted(style.sides + 1, style.seed + 61, 0.18f, 0.05f);
+    LatheOptions options = Faceted(7, style.seed + 61, 0.18f, 0.05f);
     const std::vector<Vector2> round{{0.0f, -1.0f}, {0.7f, -0.7f}, {1.0f, 0.0f}, {0.7f, 0.7f}, {0.0f, 1.0f}};
     Geometry big =
         Transformed(Lathe(round, options), {0.42f, 2.55f, 0.08f}, Tilt(20.0f, 30.0f), {0.42f, 0.38f, 0.4f});
@@ -97,7 +103,7 @@ Geometry WallCluster(const BiomeStyle& style, std::uint32_t seed, const std::vec
     std::vector<Geometry> pieces;
     for (const WallRock& rock : rocks) {
         const float radius = 0.35f + 0.05f * rock.height;
-        Geometry piece = Rock(radius, rock.height, style.sides, 5, seed++, style.roughness, !pointed);
+        Geometry piece = Rock(radius, rock.height, style.sides, 3, seed++, style.roughness, !pointed, true);
         const float lean = pointed ? 6.0f : 3.0f;
         pieces.push_back(Transformed(std::move(piece), {rock.x, Bottom, rock.z},
                                      Tilt(lean, static_cast<float>(seed % 360u)), {1.0f, 1.0f, 0.85f}));
@@ -166,8 +172,8 @@ Geometry GlowCaps() {
     const float sizes[] = {0.07f, 0.05f, 0.06f, 0.045f};
     for (int i = 0; i < 4; ++i) {
         const float r = sizes[i];
-        parts.push_back(Transformed(Cylinder(r * 0.3f, r * 1.3f, 5), places[i]));
-        parts.push_back(Transformed(Sphere(r, 7, 4), places[i] + Vector3{0.0f, r * 1.3f, 0.0f},
+        parts.push_back(Transformed(Cylinder(r * 0.3f, r * 1.3f, 4), places[i]));
+        parts.push_back(Transformed(Sphere(r, 6, 3), places[i] + Vector3{0.0f, r * 1.3f, 0.0f},
                                     Quaternion::Identity, {1.0f, 0.55f, 1.0f}));
     }
     return Merged(parts);
@@ -175,10 +181,11 @@ Geometry GlowCaps() {
 
 // Wall decorations stand on their own base, which the path lifts to the wall's top or side.
 Geometry Lantern() {
-    Geometry post = Cylinder(0.05f, 0.7f, 6);
-    Geometry orb = Transformed(Sphere(0.2f, 10, 6), {0.0f, 0.9f, 0.0f});
-    Geometry rim = Transformed(Torus(0.24f, 0.035f, 12, 5), {0.0f, 0.9f, 0.0f});
-    Geometry cap = Transformed(Cone(0.2f, 0.16f, 8), {0.0f, 1.08f, 0.0f});
+    // Unlit and high on the wall: only the silhouette shows, so few segments do.
+    Geometry post = Cylinder(0.05f, 0.7f, 4);
+    Geometry orb = Transformed(Sphere(0.2f, 7, 4), {0.0f, 0.9f, 0.0f});
+    Geometry rim = Transformed(Torus(0.24f, 0.035f, 8, 3), {0.0f, 0.9f, 0.0f});
+    Geometry cap = Transformed(Cone(0.2f, 0.16f, 7), {0.0f, 1.08f, 0.0f});
     return Merged({post, orb, rim, cap});
 }
 
@@ -238,7 +245,7 @@ Model MakeBiome(const BiomeStyle& style, bool crystalline) {
         pieces.emplace_back("WallDeco_CrystalCluster", m.wallGlow, CrystalCluster(style.seed + 220, 1.0f));
         pieces.emplace_back("WallDeco_CrystalSpire", m.wallGlow, CrystalCluster(style.seed + 230, 1.6f));
     } else {
-        pieces.emplace_back("Deco_ShelfMushrooms", m.glow, ShelfMushrooms(style.sides));
+        pieces.emplace_back("Deco_ShelfMushrooms", m.glow, ShelfMushrooms(7));
         pieces.emplace_back("Deco_HangingMoss", m.glow, HangingMoss());
         pieces.emplace_back("Deco_SideCrystals", m.glow, SideCrystals(style.seed + 200));
         pieces.emplace_back("WallDeco_Lantern", m.wallGlow, Lantern());
@@ -264,7 +271,7 @@ Model MakeAmberGrotto() {
                       {1.0f, 0.72f, 0.28f},
                       {1.0f, 0.62f, 0.2f},
                       1000u,
-                      9,
+                      8,
                       0.1f},
                      false);
 }

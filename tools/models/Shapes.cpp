@@ -171,9 +171,10 @@ Geometry Torus(float major, float minor, int segments, int sides) {
 }
 
 Geometry Rock(float radius, float height, int segments, int rings, std::uint32_t seed, float jitter,
-              bool flatTop) {
+              bool flatTop, bool openBase) {
     // Straight sides with a rounded shoulder; a flat top keeps a rim so the shoulder stays crisp.
     std::vector<Vector2> profile{{0.0f, 0.0f}, {radius * 0.9f, 0.0f}};
+    if (openBase) profile.erase(profile.begin());
     for (int j = 1; j < rings; ++j) {
         const float t = static_cast<float>(j) / rings;
         const float bulge = 1.0f - 0.35f * t * t * t * t;

@@ -48,8 +48,9 @@ Geometry Crystal(float radius, float height, int sides, float tipFraction, std::
 // A ring about the Y axis: `major` to the tube's centre line, `minor` the tube's radius.
 Geometry Torus(float major, float minor, int segments, int sides);
 // A lumpy faceted rock from y 0 to `height`, widest at `radius`; `flatTop` keeps its top at `height`.
+// `openBase` leaves out the underside, for rocks standing from the dark that no camera sees from below.
 Geometry Rock(float radius, float height, int segments, int rings, std::uint32_t seed, float jitter,
-              bool flatTop);
+              bool flatTop, bool openBase = false);
 
 // A rotation that tips the Y axis by `degrees` toward the direction `towardDegrees` round Y
 // (0 toward +X, 90 toward +Z): for leaning spikes, ears and crystals.

@@ -25,7 +25,7 @@ TEST_F(CatModel, StandsOnItsFeetFacingForwardAtItsSize) {
     EXPECT_NEAR(box.max.z - box.min.z, 0.9f, 0.1f) << "long";
     EXPECT_NEAR(box.min.x + box.max.x, 0.0f, 0.01f) << "symmetric";
     EXPECT_GT(Node("Neck").position.z, 0.0f) << "the head is at +Z";
-    EXPECT_LE(cat.TriangleCount(), 3000);
+    EXPECT_LE(cat.TriangleCount(), 2300) << "the cat is in every frame, twice with its outline";
 }
 
 TEST_F(CatModel, PartsHangWhereClipsTurnThem) {

@@ -1,5 +1,6 @@
 // The path pieces fit the path's rules: platform tops at the walking surface, walls standing
-// from the dark, decorations out of the cat's way, and one rock material a biome.
+// from the dark, decorations out of the cat's way, and one rock material a biome. A run frame
+// holds about fifty of them, each drawn twice (the outline), so each keeps to a small budget.
 
 #include "ModelTestSupport.h"
 
@@ -33,7 +34,7 @@ TEST(PathBlocks, PlatformsAreColumnsFromTheDarkToAFlatTopAtTheWalkingSurface) {
             const auto box = MeshBounds(*platform);
             EXPECT_EQ(box.max.y, 4.0f) << what;
             EXPECT_NEAR(box.min.y, -6.0f, 0.05f) << what;
-            EXPECT_LE(platform->TriangleCount(), 600) << what;
+            EXPECT_LE(platform->TriangleCount(), 250) << what;
             // The walking surface: every vertex at the top height.
             testing::Box3 top;
             for (const Submesh& submesh : platform->submeshes)
@@ -60,7 +61,7 @@ TEST(PathBlocks, WallsAreClustersFiveToTenHighStandingFromTheDark) {
             // Spread along the path (x once turned), not out into the lanes (+z once turned).
             EXPECT_GT(box.max.x - box.min.x, 1.5f) << what;
             EXPECT_LT(box.max.z, 1.0f) << what;
-            EXPECT_LE(wall->TriangleCount(), 600) << what;
+            EXPECT_LE(wall->TriangleCount(), 350) << what;
         }
     }
 }
@@ -75,7 +76,10 @@ TEST(PathBlocks, DecorationsNeverRiseAboveTheWalkingSurfaceNearTheLane) {
         const std::size_t count = decorations.size() + wallDecorations.size();
         EXPECT_GE(count, 4u) << biome.name;
         EXPECT_LE(count, 6u) << biome.name;
+        for (const MeshDef* decoration : wallDecorations)
+            EXPECT_LE(decoration->TriangleCount(), 200) << biome.name << " " << decoration->name;
         for (const MeshDef* decoration : decorations) {
+            EXPECT_LE(decoration->TriangleCount(), 200) << biome.name << " " << decoration->name;
             float highest = -100.0f;
             for (const Submesh& submesh : decoration->submeshes)
                 for (const Vector3& p : submesh.geometry.positions)

@@ -54,6 +54,7 @@ TEST(Shapes, FacesPointOutwardAndAgreeWithTheirNormals) {
         {"torus", Torus(1.0f, 0.25f, 12, 6), true},
         {"rock with a flat top", Rock(1.0f, 2.0f, 7, 4, 5, 0.15f, true), true},
         {"pointed rock", Rock(1.0f, 2.0f, 7, 4, 6, 0.15f, false), true},
+        {"rock with an open base", Rock(1.0f, 2.0f, 7, 4, 5, 0.15f, true, true), true},
         {"mirrored ellipsoid",
          Transformed(Sphere(1.0f, 10, 6), Vector3::Zero, Quaternion::Identity, {-1.0f, 0.5f, 1.0f}), true},
         {"sphere turned inside out", Flipped(Sphere(1.0f, 12, 8)), false},
@@ -96,6 +97,27 @@ TEST(Shapes, JitteredLathesKeepTheirEndsLevelAndRepeatForASeed) {
     EXPECT_EQ(Lathe(profile, options).positions, g.positions);
     options.seed = 78;
     EXPECT_NE(Lathe(profile, options).positions, g.positions);
+}
+
+// Rocks standing from the dark drop their underside, and only that: the same sides, no face
+// looking down, and the base ring still at the foot.
+TEST(Shapes, AnOpenBaseRockLosesOnlyItsUnderside) {
+    for (bool flatTop : {true, false}) {
+        const Geometry closed = Rock(1.0f, 3.0f, 7, 3, 9, 0.1f, flatTop);
+        const Geometry open = Rock(1.0f, 3.0f, 7, 3, 9, 0.1f, flatTop, true);
+        EXPECT_EQ(open.TriangleCount(), closed.TriangleCount() - 7) << flatTop;
+        float lowest = 1.0f;
+        for (std::size_t i = 0; i < open.indices.size(); i += 3) {
+            lowest = std::min(lowest, open.normals[open.indices[i]].y);
+            for (std::size_t k = 0; k < 3; ++k)
+                EXPECT_GE(open.positions[open.indices[i + k]].y, 0.0f) << flatTop;
+        }
+        EXPECT_GT(lowest, -0.5f) << flatTop << ": no face looks down";
+        float foot = 1.0f;
+        for (const Vector3& p : open.positions)
+            foot = std::min(foot, p.y);
+        EXPECT_EQ(foot, 0.0f) << flatTop;
+    }
 }
 
 TEST(Shapes, TiltLeansTheUprightTowardTheGivenHeading) {
