@@ -436,20 +436,38 @@ void GlDevice::PostProcess(const render::RenderFrame& frame) {
             _gl.Viewport(0, 0, _targets.SceneWidth(), _targets.SceneHeight());
     };
 
+    const bool blurs = Blurs(frame.post);
+    if (blurs) {
+        _gl.BindFramebuffer(GL_FRAMEBUFFER, _targets.Blurred().framebuffer);
+        _gl.Viewport(0, 0, _targets.BlurWidth(), _targets.BlurHeight());
+        _gl.UseProgram(_programs.blur.id);
+        _gl.BindTexture(GL_TEXTURE_2D, _targets.Resolved().color);
+        _gl.Uniform2f(_programs.blur.texel, 1.0f / static_cast<float>(_targets.SceneWidth()),
+                      1.0f / static_cast<float>(_targets.SceneHeight()));
+        CountDraw(3);
+        _gl.DrawArrays(GL_TRIANGLES, 0, 3);
+    }
+
     // Exposure and depth of field read the resolved scene; the glitch passes follow in turn.
     const CompositeProgram& c = _programs.composite;
     bindTarget(0);
     _gl.UseProgram(c.id);
-    _gl.ActiveTexture(GL_TEXTURE1);
-    _gl.BindTexture(GL_TEXTURE_2D, _targets.Resolved().depth);
+    if (blurs) {
+        _gl.ActiveTexture(GL_TEXTURE2);
+        _gl.BindTexture(GL_TEXTURE_2D, _targets.Blurred().color);
+        _gl.ActiveTexture(GL_TEXTURE1);
+        _gl.BindTexture(GL_TEXTURE_2D, _targets.Resolved().depth);
+    }
     _gl.ActiveTexture(GL_TEXTURE0);
     _gl.BindTexture(GL_TEXTURE_2D, _targets.Resolved().color);
     _gl.Uniform1f(c.exposure, std::exp2(frame.post.postExposure));
-    _gl.Uniform1i(c.depthOfField, Blurs(frame.post) ? 1 : 0);
+    _gl.Uniform1i(c.depthOfField, blurs ? 1 : 0);
     _gl.Uniform4f(c.focus, frame.post.focusDistance, frame.post.blurStrength, frame.camera.nearPlane,
                   frame.camera.farPlane);
-    _gl.Uniform2f(c.texel, 1.0f / static_cast<float>(_targets.SceneWidth()),
-                  1.0f / static_cast<float>(_targets.SceneHeight()));
+    const ColorTarget& out = target(0);
+    const bool sameSize = &out != &_targets.Final() || (_targets.FinalWidth() == _targets.SceneWidth() &&
+                                                        _targets.FinalHeight() == _targets.SceneHeight());
+    _gl.Uniform3i(c.sceneSize, _targets.SceneWidth(), _targets.SceneHeight(), sameSize ? 1 : 0);
     CountDraw(3);
     _gl.DrawArrays(GL_TRIANGLES, 0, 3);
     EndPass(GlPass::Composite);

@@ -95,40 +95,55 @@ void main() {
 }
 )";
 
+// The scene blurred once at half its size, at the largest radius depth of field uses: each tap
+// is a bilinear read, so at half size it already averages four of the scene's pixels, and a
+// quarter of the pixels pay for the taps.
+constexpr const char* BlurFragment = R"(
+in vec2 vUV;
+uniform sampler2D uScene;
+uniform vec2 uTexel;
+layout(location = 0) out vec4 oColor;
+// Every 45 degrees, on the full radius and on half of it in turn: worked out once here, since a
+// software rasterizer pays for a sine and a cosine per tap and pixel.
+const vec2 Taps[8] = vec2[8](
+    vec2(1.0, 0.0), vec2(0.3535534, 0.3535534), vec2(0.0, 1.0), vec2(-0.3535534, 0.3535534),
+    vec2(-1.0, 0.0), vec2(-0.3535534, -0.3535534), vec2(0.0, -1.0), vec2(0.3535534, -0.3535534));
+void main() {
+    vec3 sum = texture(uScene, vUV).rgb;
+    vec2 scale = 6.0 * uTexel;
+    for (int i = 0; i < 8; ++i)
+        sum += texture(uScene, vUV + Taps[i] * scale).rgb;
+    oColor = vec4(sum / 9.0, 1.0);
+}
+)";
+
 constexpr const char* CompositeFragment = R"(
 in vec2 vUV;
 uniform sampler2D uScene;
 uniform sampler2D uDepth;
+uniform sampler2D uBlurred;
 uniform float uExposure;
 uniform int uDepthOfField;
 uniform vec4 uFocus;
-uniform vec2 uTexel;
+uniform ivec3 uSceneSize; // width, height, and whether it matches the picture's size
 layout(location = 0) out vec4 oColor;
-// Every 30 degrees, on the full radius and on half of it in turn: worked out once here, since a
-// software rasterizer pays for a sine and a cosine per tap and pixel.
-const vec2 Taps[12] = vec2[12](
-    vec2(1.0, 0.0), vec2(0.4330127, 0.25), vec2(0.5, 0.8660254), vec2(0.0, 0.5),
-    vec2(-0.5, 0.8660254), vec2(-0.4330127, 0.25), vec2(-1.0, 0.0), vec2(-0.4330127, -0.25),
-    vec2(-0.5, -0.8660254), vec2(0.0, -0.5), vec2(0.5, -0.8660254), vec2(0.4330127, -0.25));
-float ViewDistance(vec2 uv) {
-    float z = texture(uDepth, uv).r * 2.0 - 1.0;
+float ViewDistance(ivec2 at) {
+    float z = texelFetch(uDepth, at, 0).r * 2.0 - 1.0;
     float n = uFocus.z;
     float f = uFocus.w;
     return 2.0 * n * f / (f + n - z * (f - n));
 }
 void main() {
-    vec3 color = texture(uScene, vUV).rgb;
+    // At the picture's own size every pixel reads its own texel: a software rasterizer fetches it
+    // far faster than it filters.
+    ivec2 at = uSceneSize.z != 0 ? ivec2(gl_FragCoord.xy) : ivec2(vUV * vec2(uSceneSize.xy));
+    vec3 color = uSceneSize.z != 0 ? texelFetch(uScene, at, 0).rgb : texture(uScene, vUV).rgb;
     if (uDepthOfField != 0) {
-        float distance = ViewDistance(vUV);
+        float distance = ViewDistance(at);
         float blur = clamp(abs(distance - uFocus.x) / max(uFocus.x, 1e-3) * uFocus.y, 0.0, 1.0);
-        if (blur > 0.01) {
-            // Two rings of taps; the radius grows with the distance from the focus plane.
-            vec3 sum = color;
-            vec2 scale = blur * 6.0 * uTexel;
-            for (int i = 0; i < 12; ++i)
-                sum += texture(uScene, vUV + Taps[i] * scale).rgb;
-            color = sum / 13.0;
-        }
+        // The farther from the focus plane, the more of the blurred copy; a pixel in focus keeps
+        // its own colour exactly.
+        if (blur > 0.01) color = mix(color, texture(uBlurred, vUV).rgb, blur);
     }
     oColor = vec4(color * uExposure, 1.0);
 }
@@ -291,10 +306,18 @@ bool BuildPrograms(const GlApi& gl, Programs& out, std::string& error) {
     c.exposure = gl.GetUniformLocation(c.id, "uExposure");
     c.depthOfField = gl.GetUniformLocation(c.id, "uDepthOfField");
     c.focus = gl.GetUniformLocation(c.id, "uFocus");
-    c.texel = gl.GetUniformLocation(c.id, "uTexel");
+    c.blurred = gl.GetUniformLocation(c.id, "uBlurred");
+    c.sceneSize = gl.GetUniformLocation(c.id, "uSceneSize");
     gl.UseProgram(c.id);
     gl.Uniform1i(c.scene, 0);
     gl.Uniform1i(c.depth, 1);
+    gl.Uniform1i(c.blurred, 2);
+
+    out.blur.id = Link(gl, {Version, FullScreenVertex}, {Version, BlurFragment}, error);
+    if (!out.blur.id) return false;
+    out.blur.texel = gl.GetUniformLocation(out.blur.id, "uTexel");
+    gl.UseProgram(out.blur.id);
+    gl.Uniform1i(gl.GetUniformLocation(out.blur.id, "uScene"), 0);
 
     out.glitch.id = Link(gl, {Version, FullScreenVertex}, {Version, GlitchFragment}, error);
     if (!out.glitch.id) return false;
@@ -322,7 +345,7 @@ bool BuildPrograms(const GlApi& gl, Programs& out, std::string& error) {
 
 void DeletePrograms(const GlApi& gl, Programs& programs) {
     for (GLuint id : {programs.lit.id, programs.unlit.id, programs.outline.id, programs.composite.id,
-                      programs.glitch.id, programs.overlay.id})
+                      programs.blur.id, programs.glitch.id, programs.overlay.id})
         if (id) gl.DeleteProgram(id);
     programs = Programs{};
 }

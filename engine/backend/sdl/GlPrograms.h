@@ -33,7 +33,14 @@ struct CompositeProgram {
     GLint exposure = -1;
     GLint depthOfField = -1;
     GLint focus = -1; // focus distance, blur strength, near, far
-    GLint texel = -1;
+    GLint blurred = -1;
+    GLint sceneSize = -1; // width, height, 1 when the picture has the same size
+};
+
+// The half-size blurred copy of the scene that depth of field mixes in.
+struct BlurProgram {
+    GLuint id = 0;
+    GLint texel = -1; // one pixel of the scene, in texture coordinates
 };
 
 // The full-screen glitch pass.
@@ -61,6 +68,7 @@ struct Programs {
     SceneProgram unlit;
     SceneProgram outline;
     CompositeProgram composite;
+    BlurProgram blur;
     GlitchProgram glitch;
     OverlayProgram overlay;
 };
