@@ -299,7 +299,11 @@ void GlDevice::DrawScene(const render::RenderFrame& frame) {
             setBlending(transparentList && wanted == Blending::None ? Blending::Alpha : wanted);
             const bool lit =
                 shading == Shading::Lit || shading == Shading::Transparent || shading == Shading::Outline;
-            DrawItem(item, lit ? _programs.lit : _programs.unlit, viewProjection, frame);
+            DrawItem(item,
+                     lit                            ? _programs.lit
+                     : shading == Shading::Additive ? _programs.additive
+                                                    : _programs.unlit,
+                     viewProjection, frame);
         }
     };
 
@@ -338,7 +342,10 @@ void GlDevice::UseSceneProgram(const SceneProgram& program, const glm::mat4& vie
     if (_boundProgram == program.id) return;
     _gl.UseProgram(program.id);
     _boundProgram = program.id;
-    const int index = &program == &_programs.lit ? 0 : &program == &_programs.unlit ? 1 : 2;
+    const int index = &program == &_programs.lit        ? 0
+                      : &program == &_programs.unlit    ? 1
+                      : &program == &_programs.additive ? 2
+                                                        : 3;
     if (_programFrame[index] == _frame) return;
     _programFrame[index] = _frame;
     // The frame's values, once per program and frame.
@@ -372,7 +379,6 @@ void GlDevice::DrawItem(const render::DrawItem& item, const SceneProgram& progra
     if (range.count == 0) return;
 
     const render::Material* material = item.material;
-    const Shading shading = ShadingOf(material);
     GLuint texture = _whiteTexture;
     if (&program != &_programs.outline && material)
         if (auto map = material->GetTexture(Ids().baseColorMap)) {
@@ -392,7 +398,6 @@ void GlDevice::DrawItem(const render::DrawItem& item, const SceneProgram& progra
     } else {
         const Color c = material ? material->GetColor(Ids().color, Color::White) : Color::White;
         _gl.Uniform4f(program.color, c.r, c.g, c.b, c.a);
-        _gl.Uniform1f(program.fogToBlack, shading == Shading::Additive ? 1.0f : 0.0f);
         BindTexture(texture);
     }
     _gl.UniformMatrix4fv(program.model, 1, GL_FALSE, glm::value_ptr(item.model));

@@ -112,7 +112,7 @@ private:
     GLuint _boundProgram = 0;
     GLuint _boundArray = 0;
     GLuint _boundTexture = 0;
-    std::uint64_t _programFrame[3] = {0, 0, 0};
+    std::uint64_t _programFrame[4] = {0, 0, 0, 0};
 
     bool _timingPasses = false;
     GlPassTimes _passTimes;

@@ -17,6 +17,11 @@ uniform mat4 uViewProjection;
 uniform mat4 uModel;
 uniform mat3 uNormalMatrix;
 uniform float uOutlineWidth;
+#ifdef VERTEX_FOG
+uniform vec3 uCameraPosition;
+uniform vec3 uFog;
+out float vVisible;
+#endif
 out vec3 vWorldPosition;
 out vec3 vNormal;
 out vec2 vUV;
@@ -33,6 +38,12 @@ void main() {
     vNormal = normal;
     vUV = aUV;
     vColor = aColor;
+#ifdef VERTEX_FOG
+    // Glows and sparkles are small beside the fog's depth: how much of them shows is worked out
+    // at their corners, which spares a software rasterizer a square root per blended pixel.
+    float distance = length(world.xyz - uCameraPosition);
+    vVisible = uFog.z < 0.5 ? 1.0 : clamp((uFog.y - distance) / max(uFog.y - uFog.x, 1e-4), 0.0, 1.0);
+#endif
     gl_Position = uViewProjection * world;
 }
 )";
@@ -46,7 +57,6 @@ in vec4 vColor;
 uniform vec3 uCameraPosition;
 uniform vec3 uFogColor;
 uniform vec3 uFog;
-uniform float uFogToBlack;
 uniform vec4 uColor;
 uniform sampler2D uBaseMap;
 uniform vec3 uLightDirection;
@@ -57,8 +67,7 @@ vec3 ApplyFog(vec3 color) {
     if (uFog.z < 0.5) return color;
     float distance = length(vWorldPosition - uCameraPosition);
     float visible = clamp((uFog.y - distance) / max(uFog.y - uFog.x, 1e-4), 0.0, 1.0);
-    // Additive surfaces fade out in fog rather than turning fog-coloured.
-    return mix(uFogToBlack > 0.5 ? vec3(0.0) : uFogColor, color, visible);
+    return mix(uFogColor, color, visible);
 }
 )";
 
@@ -76,6 +85,15 @@ constexpr const char* UnlitFragment = R"(
 void main() {
     vec4 base = uColor * vColor * texture(uBaseMap, vUV);
     oColor = vec4(ApplyFog(base.rgb), base.a);
+}
+)";
+
+// Additive surfaces fade out in fog rather than turning fog-coloured.
+constexpr const char* AdditiveFragment = R"(
+in float vVisible;
+void main() {
+    vec4 base = uColor * vColor * texture(uBaseMap, vUV);
+    oColor = vec4(base.rgb * vVisible, base.a);
 }
 )";
 
@@ -268,8 +286,8 @@ GLuint Link(const GlApi& gl, const std::vector<const char*>& vertex, const std::
     return program;
 }
 
-bool BuildScene(const GlApi& gl, const char* fragment, bool outline, SceneProgram& out, std::string& error) {
-    const char* define = outline ? "#define OUTLINE\n" : "";
+bool BuildScene(const GlApi& gl, const char* fragment, const char* define, SceneProgram& out,
+                std::string& error) {
     out.id = Link(gl, {Version, define, SceneVertex}, {Version, SceneFragmentCommon, fragment}, error);
     if (!out.id) return false;
     auto at = [&](const char* name) { return gl.GetUniformLocation(out.id, name); };
@@ -282,7 +300,6 @@ bool BuildScene(const GlApi& gl, const char* fragment, bool outline, SceneProgra
     out.ambient = at("uAmbient");
     out.fogColor = at("uFogColor");
     out.fog = at("uFog");
-    out.fogToBlack = at("uFogToBlack");
     out.color = at("uColor");
     out.baseMap = at("uBaseMap");
     out.outlineWidth = at("uOutlineWidth");
@@ -294,9 +311,10 @@ bool BuildScene(const GlApi& gl, const char* fragment, bool outline, SceneProgra
 } // namespace
 
 bool BuildPrograms(const GlApi& gl, Programs& out, std::string& error) {
-    if (!BuildScene(gl, LitFragment, false, out.lit, error)) return false;
-    if (!BuildScene(gl, UnlitFragment, false, out.unlit, error)) return false;
-    if (!BuildScene(gl, OutlineFragment, true, out.outline, error)) return false;
+    if (!BuildScene(gl, LitFragment, "", out.lit, error)) return false;
+    if (!BuildScene(gl, UnlitFragment, "", out.unlit, error)) return false;
+    if (!BuildScene(gl, AdditiveFragment, "#define VERTEX_FOG\n", out.additive, error)) return false;
+    if (!BuildScene(gl, OutlineFragment, "#define OUTLINE\n", out.outline, error)) return false;
 
     out.composite.id = Link(gl, {Version, FullScreenVertex}, {Version, CompositeFragment}, error);
     if (!out.composite.id) return false;
@@ -344,8 +362,8 @@ bool BuildPrograms(const GlApi& gl, Programs& out, std::string& error) {
 }
 
 void DeletePrograms(const GlApi& gl, Programs& programs) {
-    for (GLuint id : {programs.lit.id, programs.unlit.id, programs.outline.id, programs.composite.id,
-                      programs.blur.id, programs.glitch.id, programs.overlay.id})
+    for (GLuint id : {programs.lit.id, programs.unlit.id, programs.additive.id, programs.outline.id,
+                      programs.composite.id, programs.blur.id, programs.glitch.id, programs.overlay.id})
         if (id) gl.DeleteProgram(id);
     programs = Programs{};
 }

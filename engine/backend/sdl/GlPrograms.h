@@ -7,7 +7,7 @@
 
 namespace engine::gl {
 
-// A program drawing scene geometry (lit, unlit, outline).
+// A program drawing scene geometry (lit, unlit, additive, outline).
 struct SceneProgram {
     GLuint id = 0;
     GLint viewProjection = -1;
@@ -19,7 +19,6 @@ struct SceneProgram {
     GLint ambient = -1;
     GLint fogColor = -1;
     GLint fog = -1; // start, end, enabled
-    GLint fogToBlack = -1;
     GLint color = -1;
     GLint baseMap = -1;
     GLint outlineWidth = -1;
@@ -66,6 +65,7 @@ struct OverlayProgram {
 struct Programs {
     SceneProgram lit;
     SceneProgram unlit;
+    SceneProgram additive; // unlit, fading out in fog by its corners' distance
     SceneProgram outline;
     CompositeProgram composite;
     BlurProgram blur;

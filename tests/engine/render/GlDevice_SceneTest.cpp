@@ -1,6 +1,7 @@
 // The scene under a real context (xvfb-run): the target's range (8 bits while the exposure leaves
 // the picture as it is or brightens it, half floats while it darkens, so a highlight brighter than
-// white comes back from a darkening exposure as bright as it should), vertex colours, and depth of
+// white comes back from a darkening exposure as bright as it should), vertex colours, additive
+// surfaces in fog, and depth of
 // field mixing in a blurred copy of the scene by each pixel's distance from the focus.
 
 #include "tests/engine/backend/GlTestSupport.h"
@@ -66,6 +67,31 @@ TEST_F(GlScene, BlendedSurfacesAreDepthTestedAgainstTheOpaqueOnes) {
             EXPECT_TRUE(Near(Pixel(image, 24, 32), left)) << "over the opaque half";
             EXPECT_TRUE(Near(Pixel(image, 72, 32), {0, Byte(0.5f), 255})) << "over the background";
         }
+}
+
+// An additive surface fades out in fog by its distance instead of taking the fog's colour: it adds
+// all of itself before the fog starts, half half-way, nothing past the end.
+TEST_F(GlScene, AdditiveSurfacesFadeOutInFog) {
+    // A sparkle-sized square one unit ahead: the fog is worked out at its corners.
+    const auto veil = Quad(-0.05f, -0.05f, 0.05f, 0.05f);
+    Material glow("Additive");
+    glow.SetColor("_Color", {0.0f, 0.8f, 0.0f, 1.0f});
+    struct Case {
+        const char* name;
+        bool fog;
+        float start, end;
+        int green;
+    };
+    for (const Case& c :
+         {Case{"no fog", false, 0.0f, 0.5f, Byte(0.8f)}, Case{"before", true, 2.0f, 3.0f, Byte(0.8f)},
+          Case{"half-way", true, 0.0f, 2.0f, Byte(0.4f)}, Case{"past the end", true, 0.0f, 0.5f, 0}}) {
+        SCOPED_TRACE(c.name);
+        RenderFrame frame = ClipSpaceFrame(96, 64, Color::Black);
+        frame.fog = {c.fog, {1.0f, 0.0f, 1.0f, 1.0f}, c.start, c.end};
+        frame.transparent.push_back({veil.get(), 0, &glow});
+        Device().Render(frame);
+        EXPECT_TRUE(Near(Pixel(Device().ReadBack(), 48, 32), {0, c.green, 0}));
+    }
 }
 
 TEST_F(GlScene, VertexColoursTintTheMaterialColour) {
