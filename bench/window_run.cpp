@@ -154,6 +154,9 @@ void WindowRun(benchmark::State& state, bool timePasses) {
     }
     settings->SetAntiAliasing(static_cast<int>(state.range(1)));
     settings->SetQualityLevel(static_cast<int>(state.range(0)));
+    // The window takes a level's v-sync and frame rate over from the next drawn frame: one frame
+    // first, so the limiter is switched off after that, not before (the lowest level caps at 30).
+    run.world->Step();
     run.window->SetVSyncCount(0);
     run.window->SetTargetFrameRate(0);
     controller->staminaComponent->drainRate = 1.0f;

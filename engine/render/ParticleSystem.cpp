@@ -8,6 +8,7 @@
 #include "engine/render/RenderLists.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace engine::render {
@@ -67,6 +68,21 @@ const std::shared_ptr<const Texture>& SoftRoundTexture() {
         return std::make_shared<const Texture>(Size, Size, std::move(rgba), "SoftRoundParticle");
     }();
     return texture;
+}
+
+// The corners of the octagon whose sides touch the round sprite's rim, in half-sizes from the
+// centre, clockwise from the lower left as the quad's are (the engine's front faces wind so).
+const std::array<Vector2, 8>& OctagonCorners() {
+    static const std::array<Vector2, 8> corners = [] {
+        std::array<Vector2, 8> out;
+        const float reach = 1.0f / std::cos(3.14159265f / 8.0f);
+        for (int k = 0; k < 8; ++k) {
+            const float angle = (202.5f - 45.0f * static_cast<float>(k)) * 3.14159265f / 180.0f;
+            out[static_cast<std::size_t>(k)] = Vector2(reach * std::cos(angle), reach * std::sin(angle));
+        }
+        return out;
+    }();
+    return corners;
 }
 
 } // namespace
@@ -295,7 +311,11 @@ void ParticleSystem::BuildMesh(const Vector3& cameraRight, const Vector3& camera
     // Colours travel with the vertices, so every particle of the system goes in one draw: a
     // software rasterizer pays for each draw far more than for a few more vertices.
     const Vector3 origin = Created() ? GetTransform().Position() : Vector3();
-    const std::size_t vertexCount = static_cast<std::size_t>(_count) * 4;
+    // A round spot leaves its quad's corners clear, yet a software rasterizer blends every pixel
+    // of them: it goes on the octagon around the spot instead, a sixth fewer pixels for the same look.
+    const bool round = renderer.sprite == ParticleSprite::SoftRound;
+    const std::size_t corners = round ? 8 : 4;
+    const std::size_t vertexCount = static_cast<std::size_t>(_count) * corners;
     // These buffers are the mesh's previous ones, handed back by the last swap.
     _vertices.resize(vertexCount);
     _uvs.resize(vertexCount);
@@ -314,21 +334,32 @@ void ParticleSystem::BuildMesh(const Vector3& cameraRight, const Vector3& camera
             up = u2;
         }
         const Vector3 centre = WorldPosition(p) - origin;
-        const std::size_t v = static_cast<std::size_t>(i) * 4;
-        _vertices[v] = centre - right - up;
-        _vertices[v + 1] = centre - right + up;
-        _vertices[v + 2] = centre + right + up;
-        _vertices[v + 3] = centre + right - up;
-        _uvs[v] = Vector2(0.0f, 0.0f);
-        _uvs[v + 1] = Vector2(0.0f, 1.0f);
-        _uvs[v + 2] = Vector2(1.0f, 1.0f);
-        _uvs[v + 3] = Vector2(1.0f, 0.0f);
-        const Color color = ColorAt(p);
-        for (std::size_t k = 0; k < 4; ++k)
-            _colors[v + k] = color;
+        const std::size_t v = static_cast<std::size_t>(i) * corners;
         const auto base = static_cast<std::uint32_t>(v);
-        for (std::uint32_t k : {0u, 1u, 2u, 0u, 2u, 3u})
-            tris.push_back(base + k);
+        if (round) {
+            for (std::size_t k = 0; k < 8; ++k) {
+                const Vector2 at = OctagonCorners()[k];
+                _vertices[v + k] = centre + right * at.x + up * at.y;
+                _uvs[v + k] = Vector2(0.5f + 0.5f * at.x, 0.5f + 0.5f * at.y);
+            }
+            for (std::uint32_t k = 1; k < 7; ++k)
+                for (std::uint32_t corner : {0u, k, k + 1})
+                    tris.push_back(base + corner);
+        } else {
+            _vertices[v] = centre - right - up;
+            _vertices[v + 1] = centre - right + up;
+            _vertices[v + 2] = centre + right + up;
+            _vertices[v + 3] = centre + right - up;
+            _uvs[v] = Vector2(0.0f, 0.0f);
+            _uvs[v + 1] = Vector2(0.0f, 1.0f);
+            _uvs[v + 2] = Vector2(1.0f, 1.0f);
+            _uvs[v + 3] = Vector2(1.0f, 0.0f);
+            for (std::uint32_t k : {0u, 1u, 2u, 0u, 2u, 3u})
+                tris.push_back(base + k);
+        }
+        const Color color = ColorAt(p);
+        for (std::size_t k = 0; k < corners; ++k)
+            _colors[v + k] = color;
     }
     _mesh.SwapGeometry(_vertices, _uvs, _triangles);
     _mesh.SwapColors(_colors);

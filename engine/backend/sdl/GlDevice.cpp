@@ -299,7 +299,11 @@ void GlDevice::DrawScene(const render::RenderFrame& frame) {
             setBlending(transparentList && wanted == Blending::None ? Blending::Alpha : wanted);
             const bool lit =
                 shading == Shading::Lit || shading == Shading::Transparent || shading == Shading::Outline;
-            DrawItem(item, lit ? _programs.lit : _programs.unlit, viewProjection, frame);
+            DrawItem(item,
+                     lit                            ? _programs.lit
+                     : shading == Shading::Additive ? _programs.additive
+                                                    : _programs.unlit,
+                     viewProjection, frame);
         }
     };
 
@@ -338,7 +342,10 @@ void GlDevice::UseSceneProgram(const SceneProgram& program, const glm::mat4& vie
     if (_boundProgram == program.id) return;
     _gl.UseProgram(program.id);
     _boundProgram = program.id;
-    const int index = &program == &_programs.lit ? 0 : &program == &_programs.unlit ? 1 : 2;
+    const int index = &program == &_programs.lit        ? 0
+                      : &program == &_programs.unlit    ? 1
+                      : &program == &_programs.additive ? 2
+                                                        : 3;
     if (_programFrame[index] == _frame) return;
     _programFrame[index] = _frame;
     // The frame's values, once per program and frame.
@@ -372,7 +379,6 @@ void GlDevice::DrawItem(const render::DrawItem& item, const SceneProgram& progra
     if (range.count == 0) return;
 
     const render::Material* material = item.material;
-    const Shading shading = ShadingOf(material);
     GLuint texture = _whiteTexture;
     if (&program != &_programs.outline && material)
         if (auto map = material->GetTexture(Ids().baseColorMap)) {
@@ -392,7 +398,6 @@ void GlDevice::DrawItem(const render::DrawItem& item, const SceneProgram& progra
     } else {
         const Color c = material ? material->GetColor(Ids().color, Color::White) : Color::White;
         _gl.Uniform4f(program.color, c.r, c.g, c.b, c.a);
-        _gl.Uniform1f(program.fogToBlack, shading == Shading::Additive ? 1.0f : 0.0f);
         BindTexture(texture);
     }
     _gl.UniformMatrix4fv(program.model, 1, GL_FALSE, glm::value_ptr(item.model));
@@ -436,20 +441,38 @@ void GlDevice::PostProcess(const render::RenderFrame& frame) {
             _gl.Viewport(0, 0, _targets.SceneWidth(), _targets.SceneHeight());
     };
 
+    const bool blurs = Blurs(frame.post);
+    if (blurs) {
+        _gl.BindFramebuffer(GL_FRAMEBUFFER, _targets.Blurred().framebuffer);
+        _gl.Viewport(0, 0, _targets.BlurWidth(), _targets.BlurHeight());
+        _gl.UseProgram(_programs.blur.id);
+        _gl.BindTexture(GL_TEXTURE_2D, _targets.Resolved().color);
+        _gl.Uniform2f(_programs.blur.texel, 1.0f / static_cast<float>(_targets.SceneWidth()),
+                      1.0f / static_cast<float>(_targets.SceneHeight()));
+        CountDraw(3);
+        _gl.DrawArrays(GL_TRIANGLES, 0, 3);
+    }
+
     // Exposure and depth of field read the resolved scene; the glitch passes follow in turn.
     const CompositeProgram& c = _programs.composite;
     bindTarget(0);
     _gl.UseProgram(c.id);
-    _gl.ActiveTexture(GL_TEXTURE1);
-    _gl.BindTexture(GL_TEXTURE_2D, _targets.Resolved().depth);
+    if (blurs) {
+        _gl.ActiveTexture(GL_TEXTURE2);
+        _gl.BindTexture(GL_TEXTURE_2D, _targets.Blurred().color);
+        _gl.ActiveTexture(GL_TEXTURE1);
+        _gl.BindTexture(GL_TEXTURE_2D, _targets.Resolved().depth);
+    }
     _gl.ActiveTexture(GL_TEXTURE0);
     _gl.BindTexture(GL_TEXTURE_2D, _targets.Resolved().color);
     _gl.Uniform1f(c.exposure, std::exp2(frame.post.postExposure));
-    _gl.Uniform1i(c.depthOfField, Blurs(frame.post) ? 1 : 0);
+    _gl.Uniform1i(c.depthOfField, blurs ? 1 : 0);
     _gl.Uniform4f(c.focus, frame.post.focusDistance, frame.post.blurStrength, frame.camera.nearPlane,
                   frame.camera.farPlane);
-    _gl.Uniform2f(c.texel, 1.0f / static_cast<float>(_targets.SceneWidth()),
-                  1.0f / static_cast<float>(_targets.SceneHeight()));
+    const ColorTarget& out = target(0);
+    const bool sameSize = &out != &_targets.Final() || (_targets.FinalWidth() == _targets.SceneWidth() &&
+                                                        _targets.FinalHeight() == _targets.SceneHeight());
+    _gl.Uniform3i(c.sceneSize, _targets.SceneWidth(), _targets.SceneHeight(), sameSize ? 1 : 0);
     CountDraw(3);
     _gl.DrawArrays(GL_TRIANGLES, 0, 3);
     EndPass(GlPass::Composite);

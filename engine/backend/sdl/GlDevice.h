@@ -1,6 +1,7 @@
 #pragma once
 // The OpenGL 3.3 drawing device: a forward renderer into an off-screen target sized by the
-// render scale (multisampled when asked), then exposure, depth of field and the glitch passes,
+// render scale (multisampled when asked), then exposure and depth of field (a half-size blurred
+// copy of the scene mixed in by distance from the focus) and the glitch passes,
 // then the UI overlay drawn over the finished picture, which is then copied to the window.
 
 #include "engine/backend/sdl/GlApi.h"
@@ -111,7 +112,7 @@ private:
     GLuint _boundProgram = 0;
     GLuint _boundArray = 0;
     GLuint _boundTexture = 0;
-    std::uint64_t _programFrame[3] = {0, 0, 0};
+    std::uint64_t _programFrame[4] = {0, 0, 0, 0};
 
     bool _timingPasses = false;
     GlPassTimes _passTimes;

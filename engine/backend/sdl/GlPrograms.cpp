@@ -17,6 +17,11 @@ uniform mat4 uViewProjection;
 uniform mat4 uModel;
 uniform mat3 uNormalMatrix;
 uniform float uOutlineWidth;
+#ifdef VERTEX_FOG
+uniform vec3 uCameraPosition;
+uniform vec3 uFog;
+out float vVisible;
+#endif
 out vec3 vWorldPosition;
 out vec3 vNormal;
 out vec2 vUV;
@@ -33,6 +38,12 @@ void main() {
     vNormal = normal;
     vUV = aUV;
     vColor = aColor;
+#ifdef VERTEX_FOG
+    // Glows and sparkles are small beside the fog's depth: how much of them shows is worked out
+    // at their corners, which spares a software rasterizer a square root per blended pixel.
+    float distance = length(world.xyz - uCameraPosition);
+    vVisible = uFog.z < 0.5 ? 1.0 : clamp((uFog.y - distance) / max(uFog.y - uFog.x, 1e-4), 0.0, 1.0);
+#endif
     gl_Position = uViewProjection * world;
 }
 )";
@@ -46,7 +57,6 @@ in vec4 vColor;
 uniform vec3 uCameraPosition;
 uniform vec3 uFogColor;
 uniform vec3 uFog;
-uniform float uFogToBlack;
 uniform vec4 uColor;
 uniform sampler2D uBaseMap;
 uniform vec3 uLightDirection;
@@ -57,8 +67,7 @@ vec3 ApplyFog(vec3 color) {
     if (uFog.z < 0.5) return color;
     float distance = length(vWorldPosition - uCameraPosition);
     float visible = clamp((uFog.y - distance) / max(uFog.y - uFog.x, 1e-4), 0.0, 1.0);
-    // Additive surfaces fade out in fog rather than turning fog-coloured.
-    return mix(uFogToBlack > 0.5 ? vec3(0.0) : uFogColor, color, visible);
+    return mix(uFogColor, color, visible);
 }
 )";
 
@@ -79,6 +88,15 @@ void main() {
 }
 )";
 
+// Additive surfaces fade out in fog rather than turning fog-coloured.
+constexpr const char* AdditiveFragment = R"(
+in float vVisible;
+void main() {
+    vec4 base = uColor * vColor * texture(uBaseMap, vUV);
+    oColor = vec4(base.rgb * vVisible, base.a);
+}
+)";
+
 constexpr const char* OutlineFragment = R"(
 void main() {
     oColor = vec4(ApplyFog(uColor.rgb), 1.0);
@@ -95,40 +113,55 @@ void main() {
 }
 )";
 
+// The scene blurred once at half its size, at the largest radius depth of field uses: each tap
+// is a bilinear read, so at half size it already averages four of the scene's pixels, and a
+// quarter of the pixels pay for the taps.
+constexpr const char* BlurFragment = R"(
+in vec2 vUV;
+uniform sampler2D uScene;
+uniform vec2 uTexel;
+layout(location = 0) out vec4 oColor;
+// Every 45 degrees, on the full radius and on half of it in turn: worked out once here, since a
+// software rasterizer pays for a sine and a cosine per tap and pixel.
+const vec2 Taps[8] = vec2[8](
+    vec2(1.0, 0.0), vec2(0.3535534, 0.3535534), vec2(0.0, 1.0), vec2(-0.3535534, 0.3535534),
+    vec2(-1.0, 0.0), vec2(-0.3535534, -0.3535534), vec2(0.0, -1.0), vec2(0.3535534, -0.3535534));
+void main() {
+    vec3 sum = texture(uScene, vUV).rgb;
+    vec2 scale = 6.0 * uTexel;
+    for (int i = 0; i < 8; ++i)
+        sum += texture(uScene, vUV + Taps[i] * scale).rgb;
+    oColor = vec4(sum / 9.0, 1.0);
+}
+)";
+
 constexpr const char* CompositeFragment = R"(
 in vec2 vUV;
 uniform sampler2D uScene;
 uniform sampler2D uDepth;
+uniform sampler2D uBlurred;
 uniform float uExposure;
 uniform int uDepthOfField;
 uniform vec4 uFocus;
-uniform vec2 uTexel;
+uniform ivec3 uSceneSize; // width, height, and whether it matches the picture's size
 layout(location = 0) out vec4 oColor;
-// Every 30 degrees, on the full radius and on half of it in turn: worked out once here, since a
-// software rasterizer pays for a sine and a cosine per tap and pixel.
-const vec2 Taps[12] = vec2[12](
-    vec2(1.0, 0.0), vec2(0.4330127, 0.25), vec2(0.5, 0.8660254), vec2(0.0, 0.5),
-    vec2(-0.5, 0.8660254), vec2(-0.4330127, 0.25), vec2(-1.0, 0.0), vec2(-0.4330127, -0.25),
-    vec2(-0.5, -0.8660254), vec2(0.0, -0.5), vec2(0.5, -0.8660254), vec2(0.4330127, -0.25));
-float ViewDistance(vec2 uv) {
-    float z = texture(uDepth, uv).r * 2.0 - 1.0;
+float ViewDistance(ivec2 at) {
+    float z = texelFetch(uDepth, at, 0).r * 2.0 - 1.0;
     float n = uFocus.z;
     float f = uFocus.w;
     return 2.0 * n * f / (f + n - z * (f - n));
 }
 void main() {
-    vec3 color = texture(uScene, vUV).rgb;
+    // At the picture's own size every pixel reads its own texel: a software rasterizer fetches it
+    // far faster than it filters.
+    ivec2 at = uSceneSize.z != 0 ? ivec2(gl_FragCoord.xy) : ivec2(vUV * vec2(uSceneSize.xy));
+    vec3 color = uSceneSize.z != 0 ? texelFetch(uScene, at, 0).rgb : texture(uScene, vUV).rgb;
     if (uDepthOfField != 0) {
-        float distance = ViewDistance(vUV);
+        float distance = ViewDistance(at);
         float blur = clamp(abs(distance - uFocus.x) / max(uFocus.x, 1e-3) * uFocus.y, 0.0, 1.0);
-        if (blur > 0.01) {
-            // Two rings of taps; the radius grows with the distance from the focus plane.
-            vec3 sum = color;
-            vec2 scale = blur * 6.0 * uTexel;
-            for (int i = 0; i < 12; ++i)
-                sum += texture(uScene, vUV + Taps[i] * scale).rgb;
-            color = sum / 13.0;
-        }
+        // The farther from the focus plane, the more of the blurred copy; a pixel in focus keeps
+        // its own colour exactly.
+        if (blur > 0.01) color = mix(color, texture(uBlurred, vUV).rgb, blur);
     }
     oColor = vec4(color * uExposure, 1.0);
 }
@@ -253,8 +286,8 @@ GLuint Link(const GlApi& gl, const std::vector<const char*>& vertex, const std::
     return program;
 }
 
-bool BuildScene(const GlApi& gl, const char* fragment, bool outline, SceneProgram& out, std::string& error) {
-    const char* define = outline ? "#define OUTLINE\n" : "";
+bool BuildScene(const GlApi& gl, const char* fragment, const char* define, SceneProgram& out,
+                std::string& error) {
     out.id = Link(gl, {Version, define, SceneVertex}, {Version, SceneFragmentCommon, fragment}, error);
     if (!out.id) return false;
     auto at = [&](const char* name) { return gl.GetUniformLocation(out.id, name); };
@@ -267,7 +300,6 @@ bool BuildScene(const GlApi& gl, const char* fragment, bool outline, SceneProgra
     out.ambient = at("uAmbient");
     out.fogColor = at("uFogColor");
     out.fog = at("uFog");
-    out.fogToBlack = at("uFogToBlack");
     out.color = at("uColor");
     out.baseMap = at("uBaseMap");
     out.outlineWidth = at("uOutlineWidth");
@@ -279,9 +311,10 @@ bool BuildScene(const GlApi& gl, const char* fragment, bool outline, SceneProgra
 } // namespace
 
 bool BuildPrograms(const GlApi& gl, Programs& out, std::string& error) {
-    if (!BuildScene(gl, LitFragment, false, out.lit, error)) return false;
-    if (!BuildScene(gl, UnlitFragment, false, out.unlit, error)) return false;
-    if (!BuildScene(gl, OutlineFragment, true, out.outline, error)) return false;
+    if (!BuildScene(gl, LitFragment, "", out.lit, error)) return false;
+    if (!BuildScene(gl, UnlitFragment, "", out.unlit, error)) return false;
+    if (!BuildScene(gl, AdditiveFragment, "#define VERTEX_FOG\n", out.additive, error)) return false;
+    if (!BuildScene(gl, OutlineFragment, "#define OUTLINE\n", out.outline, error)) return false;
 
     out.composite.id = Link(gl, {Version, FullScreenVertex}, {Version, CompositeFragment}, error);
     if (!out.composite.id) return false;
@@ -291,10 +324,18 @@ bool BuildPrograms(const GlApi& gl, Programs& out, std::string& error) {
     c.exposure = gl.GetUniformLocation(c.id, "uExposure");
     c.depthOfField = gl.GetUniformLocation(c.id, "uDepthOfField");
     c.focus = gl.GetUniformLocation(c.id, "uFocus");
-    c.texel = gl.GetUniformLocation(c.id, "uTexel");
+    c.blurred = gl.GetUniformLocation(c.id, "uBlurred");
+    c.sceneSize = gl.GetUniformLocation(c.id, "uSceneSize");
     gl.UseProgram(c.id);
     gl.Uniform1i(c.scene, 0);
     gl.Uniform1i(c.depth, 1);
+    gl.Uniform1i(c.blurred, 2);
+
+    out.blur.id = Link(gl, {Version, FullScreenVertex}, {Version, BlurFragment}, error);
+    if (!out.blur.id) return false;
+    out.blur.texel = gl.GetUniformLocation(out.blur.id, "uTexel");
+    gl.UseProgram(out.blur.id);
+    gl.Uniform1i(gl.GetUniformLocation(out.blur.id, "uScene"), 0);
 
     out.glitch.id = Link(gl, {Version, FullScreenVertex}, {Version, GlitchFragment}, error);
     if (!out.glitch.id) return false;
@@ -321,8 +362,8 @@ bool BuildPrograms(const GlApi& gl, Programs& out, std::string& error) {
 }
 
 void DeletePrograms(const GlApi& gl, Programs& programs) {
-    for (GLuint id : {programs.lit.id, programs.unlit.id, programs.outline.id, programs.composite.id,
-                      programs.glitch.id, programs.overlay.id})
+    for (GLuint id : {programs.lit.id, programs.unlit.id, programs.additive.id, programs.outline.id,
+                      programs.composite.id, programs.blur.id, programs.glitch.id, programs.overlay.id})
         if (id) gl.DeleteProgram(id);
     programs = Programs{};
 }

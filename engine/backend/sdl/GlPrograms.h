@@ -7,7 +7,7 @@
 
 namespace engine::gl {
 
-// A program drawing scene geometry (lit, unlit, outline).
+// A program drawing scene geometry (lit, unlit, additive, outline).
 struct SceneProgram {
     GLuint id = 0;
     GLint viewProjection = -1;
@@ -19,7 +19,6 @@ struct SceneProgram {
     GLint ambient = -1;
     GLint fogColor = -1;
     GLint fog = -1; // start, end, enabled
-    GLint fogToBlack = -1;
     GLint color = -1;
     GLint baseMap = -1;
     GLint outlineWidth = -1;
@@ -33,7 +32,14 @@ struct CompositeProgram {
     GLint exposure = -1;
     GLint depthOfField = -1;
     GLint focus = -1; // focus distance, blur strength, near, far
-    GLint texel = -1;
+    GLint blurred = -1;
+    GLint sceneSize = -1; // width, height, 1 when the picture has the same size
+};
+
+// The half-size blurred copy of the scene that depth of field mixes in.
+struct BlurProgram {
+    GLuint id = 0;
+    GLint texel = -1; // one pixel of the scene, in texture coordinates
 };
 
 // The full-screen glitch pass.
@@ -59,8 +65,10 @@ struct OverlayProgram {
 struct Programs {
     SceneProgram lit;
     SceneProgram unlit;
+    SceneProgram additive; // unlit, fading out in fog by its corners' distance
     SceneProgram outline;
     CompositeProgram composite;
+    BlurProgram blur;
     GlitchProgram glitch;
     OverlayProgram overlay;
 };

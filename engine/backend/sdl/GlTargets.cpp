@@ -72,6 +72,8 @@ bool GlTargets::Ensure(int sceneWidth, int sceneHeight, int samples, bool highRa
         ok = Complete(_gl, "multisampled", error);
     }
     ok = ok && MakeColorTarget(_resolved, sceneFormat, sceneWidth, sceneHeight, true, error);
+    // Same range as the scene, so a darkening exposure darkens blurred highlights as it does sharp ones.
+    ok = ok && MakeColorTarget(_blurred, sceneFormat, BlurWidth(), BlurHeight(), false, error);
     ok = ok && MakeColorTarget(_post[0], GL_RGBA8, sceneWidth, sceneHeight, false, error);
     ok = ok && MakeColorTarget(_post[1], GL_RGBA8, sceneWidth, sceneHeight, false, error);
     ok = ok && MakeColorTarget(_final, GL_RGBA8, finalWidth, finalHeight, false, error);
@@ -108,6 +110,7 @@ void GlTargets::Release() {
     if (_multisampledDepth) _gl.DeleteRenderbuffers(1, &_multisampledDepth);
     _multisampled = _multisampledColor = _multisampledDepth = 0;
     ReleaseTarget(_resolved);
+    ReleaseTarget(_blurred);
     ReleaseTarget(_post[0]);
     ReleaseTarget(_post[1]);
     ReleaseTarget(_final);

@@ -1,9 +1,11 @@
 #pragma once
 // The off-screen framebuffers of one frame: the scene target (multisampled when asked), its
-// resolved colour and depth, two post-processing buffers and the finished picture.
+// resolved colour and depth, a half-size blurred copy for depth of field, two post-processing
+// buffers and the finished picture.
 
 #include "engine/backend/sdl/GlApi.h"
 
+#include <algorithm>
 #include <string>
 
 namespace engine::gl {
@@ -36,6 +38,8 @@ public:
     void Resolve(bool depth) const;
     // The scene's colour and depth textures after Resolve.
     const ColorTarget& Resolved() const { return _resolved; }
+    // The scene blurred at half its size, for depth of field to mix in (BlurWidth × BlurHeight).
+    const ColorTarget& Blurred() const { return _blurred; }
     // The two buffers post-processing passes alternate between (scene size).
     const ColorTarget& Post(int index) const { return _post[index & 1]; }
     // The finished picture at the window's size.
@@ -43,6 +47,8 @@ public:
 
     int SceneWidth() const { return _sceneWidth; }
     int SceneHeight() const { return _sceneHeight; }
+    int BlurWidth() const { return std::max(1, _sceneWidth / 2); }
+    int BlurHeight() const { return std::max(1, _sceneHeight / 2); }
     int FinalWidth() const { return _finalWidth; }
     int FinalHeight() const { return _finalHeight; }
     int Samples() const { return _samples; }
@@ -66,6 +72,7 @@ private:
     GLuint _multisampledColor = 0;
     GLuint _multisampledDepth = 0;
     ColorTarget _resolved;
+    ColorTarget _blurred;
     ColorTarget _post[2];
     ColorTarget _final;
 };

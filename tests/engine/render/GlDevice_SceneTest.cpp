@@ -1,6 +1,8 @@
 // The scene under a real context (xvfb-run): the target's range (8 bits while the exposure leaves
 // the picture as it is or brightens it, half floats while it darkens, so a highlight brighter than
-// white comes back from a darkening exposure as bright as it should) and vertex colours.
+// white comes back from a darkening exposure as bright as it should), vertex colours, additive
+// surfaces in fog, and depth of
+// field mixing in a blurred copy of the scene by each pixel's distance from the focus.
 
 #include "tests/engine/backend/GlTestSupport.h"
 
@@ -67,6 +69,31 @@ TEST_F(GlScene, BlendedSurfacesAreDepthTestedAgainstTheOpaqueOnes) {
         }
 }
 
+// An additive surface fades out in fog by its distance instead of taking the fog's colour: it adds
+// all of itself before the fog starts, half half-way, nothing past the end.
+TEST_F(GlScene, AdditiveSurfacesFadeOutInFog) {
+    // A sparkle-sized square one unit ahead: the fog is worked out at its corners.
+    const auto veil = Quad(-0.05f, -0.05f, 0.05f, 0.05f);
+    Material glow("Additive");
+    glow.SetColor("_Color", {0.0f, 0.8f, 0.0f, 1.0f});
+    struct Case {
+        const char* name;
+        bool fog;
+        float start, end;
+        int green;
+    };
+    for (const Case& c :
+         {Case{"no fog", false, 0.0f, 0.5f, Byte(0.8f)}, Case{"before", true, 2.0f, 3.0f, Byte(0.8f)},
+          Case{"half-way", true, 0.0f, 2.0f, Byte(0.4f)}, Case{"past the end", true, 0.0f, 0.5f, 0}}) {
+        SCOPED_TRACE(c.name);
+        RenderFrame frame = ClipSpaceFrame(96, 64, Color::Black);
+        frame.fog = {c.fog, {1.0f, 0.0f, 1.0f, 1.0f}, c.start, c.end};
+        frame.transparent.push_back({veil.get(), 0, &glow});
+        Device().Render(frame);
+        EXPECT_TRUE(Near(Pixel(Device().ReadBack(), 48, 32), {0, c.green, 0}));
+    }
+}
+
 TEST_F(GlScene, VertexColoursTintTheMaterialColour) {
     auto mesh = Quad(-1.0f, -1.0f, 1.0f, 1.0f);
     const Material grey = Unlit({0.5f, 0.5f, 0.5f, 1.0f});
@@ -79,6 +106,33 @@ TEST_F(GlScene, VertexColoursTintTheMaterialColour) {
     mesh->SwapColors(colors);
     Device().Render(frame);
     EXPECT_TRUE(Near(Pixel(Device().ReadBack(), 48, 32), {Byte(0.5f), Byte(0.25f), 0}));
+}
+
+// A red surface in focus on the left half, the far background out of focus on the right: the red
+// keeps its exact colour up to its edge, and the background takes red on only near the edge. Both
+// at the picture's size and at a smaller scene, where the composite scales the scene up.
+TEST_F(GlScene, DepthOfFieldKeepsInFocusPixelsExactAndBlursTheRest) {
+    const auto near = Quad(-1.0f, -1.0f, 0.0f, 1.0f, 0.0f);
+    const Material red = Unlit(Color::Red);
+    for (float scale : {1.0f, 0.5f}) {
+        SCOPED_TRACE("render scale " + std::to_string(scale));
+        RenderFrame frame = ClipSpaceFrame(96, 64, Color::Black);
+        frame.renderScale = scale;
+        frame.opaque.push_back({near.get(), 0, &red});
+        frame.post.depthOfField = true;
+        // Where the quad's depth (0 in clip space) lies between the identity camera's planes.
+        const float n = frame.camera.nearPlane, f = frame.camera.farPlane;
+        frame.post.focusDistance = 2.0f * n * f / (f + n);
+        frame.post.blurStrength = 1.0f;
+        Device().Render(frame);
+        const render::Image image = Device().ReadBack();
+        // Scaled up, the last red column of the picture already takes in the black beside it.
+        const int lastRed = scale == 1.0f ? 47 : 45;
+        for (int x : {2, 30, lastRed})
+            EXPECT_EQ(Pixel(image, x, 32), Red) << "in focus at column " << x;
+        EXPECT_GT(Pixel(image, 49, 32)[0], 20) << "the background beside the edge";
+        EXPECT_EQ(Pixel(image, 90, 32), (Rgb{0, 0, 0})) << "the background far from the edge";
+    }
 }
 
 } // namespace

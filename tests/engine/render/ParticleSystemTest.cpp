@@ -252,6 +252,49 @@ TEST_F(ParticleSystemTest, DrawsCameraFacingQuadsAsTransparentItems) {
     EXPECT_EQ(triangles, 3 * 6);
 }
 
+// A round spot goes on the octagon around it: every pixel the spot lights is inside (its sides
+// touch the rim), the picture is the quad's (texture coordinates follow the positions), and the
+// triangles face the camera as the quads do.
+TEST_F(ParticleSystemTest, RoundSpritesAreDrawnOnTheOctagonAroundTheSpot) {
+    RenderSystem renderer;
+    SceneObject& eye = world.Object("Eye");
+    eye.GetTransform().SetPosition({0.0f, 0.0f, -10.0f});
+    eye.Attach<Camera>();
+    ParticleSystem& system = AddSystem();
+    system.renderer.sprite = ParticleSprite::SoftRound;
+    system.Emit(2);
+
+    const RenderFrame& frame = renderer.BuildFrame(world.GetWorld());
+    ASSERT_FALSE(frame.transparent.empty());
+    const engine::render::Mesh& mesh = *frame.transparent.front().mesh;
+    ASSERT_EQ(mesh.VertexCount(), 2 * 8);
+    const auto& v = mesh.Vertices();
+    const auto& uv = mesh.UVs();
+    const auto& tris = mesh.Triangles(0);
+    ASSERT_EQ(tris.size(), 2u * 6 * 3);
+    const Vector3 forward = eye.GetTransform().Forward();
+    for (int q = 0; q < 2; ++q) {
+        const float half = system.Particles()[static_cast<std::size_t>(q)].size * 0.5f;
+        Vector3 centre;
+        for (int k = 0; k < 8; ++k)
+            centre = centre + v[static_cast<std::size_t>(q * 8 + k)] * 0.125f;
+        for (int k = 0; k < 8; ++k) {
+            const Vector3 a = v[static_cast<std::size_t>(q * 8 + k)],
+                          b = v[static_cast<std::size_t>(q * 8 + (k + 1) % 8)];
+            EXPECT_NEAR(((a + b) * 0.5f - centre).Magnitude(), half, 1e-4f) << "side " << k;
+            const Vector3 offset = a - centre;
+            const engine::Vector2 t = uv[static_cast<std::size_t>(q * 8 + k)];
+            EXPECT_NEAR(t.x, 0.5f + 0.5f * Vector3::Dot(offset, eye.GetTransform().Right()) / half, 1e-4f);
+            EXPECT_NEAR(t.y, 0.5f + 0.5f * Vector3::Dot(offset, eye.GetTransform().Up()) / half, 1e-4f);
+        }
+    }
+    // Clockwise on screen as seen from the camera, as the quads are.
+    for (std::size_t t = 0; t < tris.size(); t += 3) {
+        const Vector3 normal = Vector3::Cross(v[tris[t + 1]] - v[tris[t]], v[tris[t + 2]] - v[tris[t]]);
+        EXPECT_LT(Vector3::Dot(normal, forward), 0.0f) << "triangle " << t / 3;
+    }
+}
+
 } // namespace
 
 namespace {
