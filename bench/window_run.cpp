@@ -214,6 +214,14 @@ void WindowColdStart(benchmark::State& state) {
     }
 }
 
+// Every level with the player's default of one sample, and the default level with four.
+void EveryLevelAndFourSamples(benchmark::internal::Benchmark* b) {
+    b->ArgNames({"level", "aa"});
+    for (int level = 0; level <= 3; ++level)
+        b->Args({level, 0});
+    b->Args({2, 2});
+}
+
 BENCHMARK(WindowColdStart)
     ->Name("WindowRun/ColdStart")
     ->UseManualTime()
@@ -221,23 +229,13 @@ BENCHMARK(WindowColdStart)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(WindowRun, Quality, false)
     ->Name("WindowRun/Quality")
-    ->ArgNames({"level", "aa"})
-    ->Args({0, 0})
-    ->Args({1, 0})
-    ->Args({2, 0})
-    ->Args({3, 0})
-    ->Args({2, 2})
+    ->Apply(EveryLevelAndFourSamples)
     ->Unit(benchmark::kMillisecond)
     ->MinTime(3.0)
     ->UseRealTime();
 BENCHMARK_CAPTURE(WindowRun, Passes, true)
     ->Name("WindowRun/Passes")
-    ->ArgNames({"level", "aa"})
-    ->Args({0, 0})
-    ->Args({1, 0})
-    ->Args({2, 0})
-    ->Args({3, 0})
-    ->Args({2, 2})
+    ->Apply(EveryLevelAndFourSamples)
     ->Unit(benchmark::kMillisecond)
     ->MinTime(3.0)
     ->UseRealTime();

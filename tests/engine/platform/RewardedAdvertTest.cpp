@@ -68,11 +68,15 @@ AdvertOverlay* OverlayOf(engine::testing::TestWorld& world) {
     return world->FindFirst<AdvertOverlay>();
 }
 
-std::string CountdownText(AdvertOverlay& overlay) {
+std::string LabelText(AdvertOverlay& overlay, const char* name) {
     auto* document = overlay.Owner().Get<engine::ui::UiDocument>();
     auto label = std::dynamic_pointer_cast<engine::ui::Label>(
-        engine::testing::UiDriver(document->Root()).Find("advertCountdown"));
-    return label ? label->Text() : std::string("no countdown");
+        engine::testing::UiDriver(document->Root()).Find(name));
+    return label ? label->Text() : std::string("no ") + name;
+}
+
+std::string CountdownText(AdvertOverlay& overlay) {
+    return LabelText(overlay, "advertCountdown");
 }
 
 TEST(RewardedAdvertTest, AWatchedAdvertCountsDownOnTopAndNotifiesInOrderFromTheFrameLoop) {
@@ -114,10 +118,7 @@ TEST(RewardedAdvertTest, AWatchedAdvertCountsDownOnTopAndNotifiesInOrderFromTheF
 }
 
 std::string TitleText(AdvertOverlay& overlay) {
-    auto* document = overlay.Owner().Get<engine::ui::UiDocument>();
-    auto label = std::dynamic_pointer_cast<engine::ui::Label>(
-        engine::testing::UiDriver(document->Root()).Find("advertTitle"));
-    return label ? label->Text() : std::string("no title");
+    return LabelText(overlay, "advertTitle");
 }
 
 // The game hands the page its words before the show; a countdown that cannot take the seconds is
