@@ -51,8 +51,11 @@ void SoundSource::SetClip(std::shared_ptr<AudioClip> newClip) {
         AudioSystem::Instance().EndVoice(*_clipVoice);
         _clipVoice.reset();
     }
-    clip.SetAddress(newClip ? newClip->Address() : std::string());
-    clip.SetResolved(std::move(newClip));
+    const std::string* address = newClip ? &newClip->Address() : nullptr;
+    if (address)
+        clip.Bind(std::move(newClip), *address);
+    else
+        clip.SetAddress(std::string());
     if (!_clipVoice && _oneShots.empty()) DropVoices();
 }
 

@@ -17,6 +17,7 @@ SceneObject::~SceneObject() {
     // Children go before their parent, the last child first.
     while (!_children.empty()) _children.pop_back();
     while (!_components.empty()) _components.pop_back();
+    if (_world->_freeingObjects) _world->KeepNameBuffer(std::move(_name));
 }
 
 SceneObject* SceneObject::FindChild(std::string_view name) const {

@@ -74,6 +74,32 @@ SceneObject& World::CreateObject(std::string name, SceneObject* parent) {
     return PlaceObject(std::move(name), parent, true);
 }
 
+SceneObject& World::CreateObject(std::string_view name, SceneObject* parent) {
+    return PlaceObject(TakeNameBuffer(name), parent, true);
+}
+
+std::string World::TakeNameBuffer(std::string_view name) {
+    for (std::size_t i = _nameBufferCount; i-- > 0;) {
+        if (_nameBuffers[i].capacity() < name.size()) continue;
+        std::string buffer = std::move(_nameBuffers[i]);
+        --_nameBufferCount;
+        if (i != _nameBufferCount) _nameBuffers[i] = std::move(_nameBuffers[_nameBufferCount]);
+        _nameBuffers[_nameBufferCount] = std::string();
+        buffer.assign(name);
+        return buffer;
+    }
+    return std::string(name);
+}
+
+void World::KeepNameBuffer(std::string&& name) {
+    // Names that fit the string's own inline room cost nothing to make again.
+    static const std::size_t inlineCapacity = std::string().capacity();
+    if (_nameBufferCount == KeptNameBuffers || name.capacity() <= inlineCapacity ||
+        name.capacity() > KeptNameCapacity)
+        return;
+    _nameBuffers[_nameBufferCount++] = std::move(name);
+}
+
 SceneObject& World::CreateInactiveObject(std::string name, SceneObject* parent) {
     return PlaceObject(std::move(name), parent, false);
 }
@@ -422,7 +448,12 @@ void World::DetachAndFree(SceneObject& object) {
     if (it == siblings.end()) return;
     std::unique_ptr<SceneObject> owned = std::move(*it);
     siblings.erase(it);
+    // The freed objects hand their name buffers back once their components are gone, so nothing
+    // torn down with them reads an emptied name.
+    const bool wasFreeing = _freeingObjects;
+    _freeingObjects = true;
     owned.reset();
+    _freeingObjects = wasFreeing;
 }
 
 void World::DestroyNow(SceneObject& object) {

@@ -21,6 +21,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -57,6 +58,13 @@ public:
     // ---- objects and scenes ----
     // Creates an active object: a root of the active scene, or a child of parent.
     SceneObject& CreateObject(std::string name, SceneObject* parent = nullptr);
+    // The same from a borrowed name: its text goes into a buffer kept from a destroyed object's
+    // name when one is big enough, so objects made and destroyed every few frames (one-shot
+    // sounds) cost no name allocation.
+    SceneObject& CreateObject(std::string_view name, SceneObject* parent = nullptr);
+    SceneObject& CreateObject(const char* name, SceneObject* parent = nullptr) {
+        return CreateObject(std::string_view(name), parent);
+    }
     // Creates an object that stays inactive until its own flag is set (loaders build in it).
     SceneObject& CreateInactiveObject(std::string name, SceneObject* parent = nullptr);
     // Requests destruction at the end of this frame (disable step, then destroy step).
@@ -136,6 +144,10 @@ private:
     };
 
     SceneObject& PlaceObject(std::string name, SceneObject* parent, bool active);
+    // A string holding name, in a kept buffer when one fits.
+    std::string TakeNameBuffer(std::string_view name);
+    // Keeps a freed object's name buffer when it is on the heap, small and a slot is free.
+    void KeepNameBuffer(std::string&& name);
     void AddRunning(Component& component);
     void InsertRunning(Component& component);
     void JoinPass(Component& component, int pass);
@@ -175,6 +187,13 @@ private:
     // Enabled during a pass; they join the lists when the outermost pass ends.
     std::vector<Component*> _runPending;
     int _iterating = 0;
+
+    // Name buffers of destroyed objects for the next names; a few, of bounded size.
+    static constexpr std::size_t KeptNameBuffers = 4, KeptNameCapacity = 64;
+    std::array<std::string, KeptNameBuffers> _nameBuffers;
+    std::size_t _nameBufferCount = 0;
+    // True while DetachAndFree frees objects (they then return their name buffers).
+    bool _freeingObjects = false;
 
     std::vector<HandleId> _pendingDestroy;
     // The subtrees being destroyed, stacked by depth (a destroy step may destroy at once).

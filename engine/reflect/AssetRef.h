@@ -18,18 +18,25 @@ public:
     explicit AssetRefBase(std::string address) : _address(std::move(address)) {}
 
     // The address below the asset root; empty when unset.
-    const std::string& Address() const { return _address; }
+    const std::string& Address() const { return _sharedAddress && _asset ? *_sharedAddress : _address; }
     // Replaces the address and forgets the resolved asset.
     void SetAddress(std::string address);
     // The resolved asset, or nullptr before resolution (or without an asset system).
     const std::shared_ptr<void>& Resolved() const { return _asset; }
     // Stores the asset the hook found; it must be of the type AssetType() names.
-    void SetResolved(std::shared_ptr<void> asset) { _asset = std::move(asset); }
+    void SetResolved(std::shared_ptr<void> asset);
+    // Points the reference at a loaded asset and reads the address the asset itself keeps,
+    // which lives as long as the reference holds the asset: sounds started every frame point
+    // at their clips this way without copying the address each time. An empty asset clears
+    // the reference.
+    void Bind(std::shared_ptr<void> asset, const std::string& assetAddress);
     // True when an address is set.
-    explicit operator bool() const { return !_address.empty(); }
+    explicit operator bool() const { return !Address().empty(); }
 
 private:
     std::string _address;
+    // Set by Bind: the asset's own address, read instead of _address while _asset is held.
+    const std::string* _sharedAddress = nullptr;
     std::shared_ptr<void> _asset;
 };
 

@@ -83,7 +83,7 @@ void AudioManager::PlaySoundAtPoint(std::shared_ptr<engine::audio::AudioClip> cl
                                     const engine::Vector3& point, AudioChannelType channelType,
                                     int spatialBlend, int priority) {
     engine::World& world = engine::World::Current();
-    engine::SceneObject& object = world.CreateObject(std::string(OneShotObjectName));
+    engine::SceneObject& object = world.CreateObject(OneShotObjectName);
     object.GetTransform().SetPosition(point);
     auto& source = object.Attach<engine::audio::SoundSource>();
     source.priority = priority;
