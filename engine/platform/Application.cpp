@@ -132,6 +132,27 @@ std::string Application::ProductName() {
     return State().productName;
 }
 
+bool Application::ReplaceDataFile(std::string_view name, std::string_view text, std::string& failure) {
+    const std::filesystem::path file = DataFolder() / std::string(name);
+    std::filesystem::path partial = file;
+    partial += ".partial";
+    {
+        std::ofstream out(partial, std::ios::binary | std::ios::trunc);
+        out << text;
+        if (!out) {
+            failure = partial.string();
+            return false;
+        }
+    }
+    std::error_code error;
+    std::filesystem::rename(partial, file, error);
+    if (error) {
+        failure = file.string() + ": " + error.message();
+        return false;
+    }
+    return true;
+}
+
 bool Application::SetDataFolderOverride(std::optional<std::filesystem::path> folder) {
     if (folder) {
         std::string problem;

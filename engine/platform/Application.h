@@ -40,6 +40,9 @@ public:
     // The persistent data folder, created if missing; throws std::runtime_error when it has no
     // product name to go by or cannot be created.
     static std::filesystem::path DataFolder();
+    // Replaces a file of the data folder with the text, written aside first and renamed, so a
+    // reader never sees half of it. On failure `failure` names the file that failed (and why).
+    static bool ReplaceDataFile(std::string_view name, std::string_view text, std::string& failure);
     // Where the desktop keeps a product's data: $XDG_DATA_HOME or ~/.local/share, then the
     // product's folder, with a trailing slash; not created.
     static std::filesystem::path DefaultDataFolder(std::string_view productName);

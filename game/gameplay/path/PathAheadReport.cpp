@@ -8,8 +8,6 @@
 #include "game/gameplay/player/MovementComponent.h"
 #include "game/gameplay/player/PlayerController.h"
 
-#include <filesystem>
-#include <fstream>
 #include <system_error>
 
 namespace Objects::Cave::Path {
@@ -57,24 +55,9 @@ void PathAheadReport::LateFrameStep() {
     const PathController* path = PathController::Get();
     std::string now = path ? Describe(*path, path->playerController.Get()) : std::string();
     if (now == _written) return;
-    const std::filesystem::path folder = engine::platform::Application::DataFolder();
-    const std::filesystem::path file = folder / "path-ahead.txt";
-    const std::filesystem::path partial = folder / "path-ahead.txt.partial";
-    // Written aside and renamed, so a reader never sees half a path.
-    {
-        std::ofstream out(partial, std::ios::binary | std::ios::trunc);
-        out << now;
-        if (!out) {
-            engine::Log::Error("The path ahead could not be written to " + partial.string(), this);
-            _on = false;
-            return;
-        }
-    }
-    std::error_code error;
-    std::filesystem::rename(partial, file, error);
-    if (error) {
-        engine::Log::Error("The path ahead could not be written to " + file.string() + ": " + error.message(),
-                           this);
+    std::string failure;
+    if (!engine::platform::Application::ReplaceDataFile("path-ahead.txt", now, failure)) {
+        engine::Log::Error("The path ahead could not be written to " + failure, this);
         _on = false;
         return;
     }

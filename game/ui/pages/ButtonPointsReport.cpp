@@ -10,8 +10,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
-#include <fstream>
 #include <system_error>
 
 namespace UI {
@@ -126,24 +124,9 @@ void ButtonPointsReport::LateFrameStep() {
     if (!_on) return;
     std::string now = Describe();
     if (now == _written) return;
-    const std::filesystem::path folder = engine::platform::Application::DataFolder();
-    const std::filesystem::path file = folder / "ui-points.txt";
-    const std::filesystem::path partial = folder / "ui-points.txt.partial";
-    // Written aside and renamed, so a reader never sees half a list.
-    {
-        std::ofstream out(partial, std::ios::binary | std::ios::trunc);
-        out << now;
-        if (!out) {
-            engine::Log::Error("The button points could not be written to " + partial.string(), this);
-            _on = false;
-            return;
-        }
-    }
-    std::error_code error;
-    std::filesystem::rename(partial, file, error);
-    if (error) {
-        engine::Log::Error(
-            "The button points could not be written to " + file.string() + ": " + error.message(), this);
+    std::string failure;
+    if (!engine::platform::Application::ReplaceDataFile("ui-points.txt", now, failure)) {
+        engine::Log::Error("The button points could not be written to " + failure, this);
         _on = false;
         return;
     }
