@@ -28,6 +28,8 @@ struct FreeBlock {
 
 struct ThreadLists {
     std::array<FreeBlock*, ClassCount> heads{};
+    // Blocks of each class taken from the heap so far.
+    std::array<std::size_t, ClassCount> made{};
     std::ptrdiff_t inUse = 0;
     std::size_t kept = 0;
 
@@ -70,6 +72,16 @@ void* BlockPool::Allocate(std::size_t size) {
         ++lists.inUse;
         return block;
     }
+    // A dry class grows by a quarter of what it has made, so the slowly rising peaks of a long run
+    // (one more sound or fade alive at once than ever before) find a kept block instead of the heap.
+    const std::size_t spares = lists.made[index] / 4;
+    for (std::size_t i = 0; i < spares; ++i) {
+        auto* spare = ::new (::operator new(blockSize)) FreeBlock{lists.heads[index]};
+        lists.heads[index] = spare;
+        CAVE_PAWS_POISON(spare, blockSize);
+    }
+    lists.made[index] += spares + 1;
+    lists.kept += spares;
     void* block = ::operator new(blockSize);
     ++lists.inUse;
     return block;

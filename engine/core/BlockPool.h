@@ -3,8 +3,10 @@
 // objects and components. Starting a sound, a fade or a block's building routine, or a one-shot
 // sound object, happens many times a minute in a run; each used to cost a heap allocation. The pool
 // hands out blocks from free lists of fixed size classes and keeps every block it gets back, so
-// once a run has reached its high-water mark, these no longer touch the heap. Anything larger
-// than the biggest class goes to the heap.
+// once a run has reached its high-water mark, these no longer touch the heap. A class that runs dry
+// takes a quarter more blocks than it has made so far, so the later peaks of a long run, a little
+// above the earlier ones, are served from kept blocks too. Anything larger than the biggest class
+// goes to the heap.
 //
 // Each thread has its own lists (routines and tasks run on the main thread, but tests start worlds
 // on others); a block freed on another thread than the one it came from simply joins that thread's

@@ -1,5 +1,6 @@
 #include "engine/core/Scheduler.h"
 
+#include "engine/core/BlockPool.h"
 #include "engine/core/Component.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
@@ -30,7 +31,7 @@ struct RoutineScheduler::Entry {
     bool live = false;
     bool running = false;
     bool stopRequested = false;
-    std::vector<RoutineHandle> waiters;
+    PooledVector<RoutineHandle> waiters; // pooled: a slot keeps its room from use to use
 };
 
 struct RoutineScheduler::Waiter {
@@ -43,6 +44,18 @@ struct RoutineScheduler::Waiter {
     std::shared_ptr<TaskCoreBase> task;
     std::coroutine_handle<> handle;
 };
+
+namespace {
+// A wait list and its scratch copy take turns holding the waits: the same room in both, so a peak
+// that one of them has met is met by the other too; once the waits of the moment fill four fifths of
+// it, both grow to twice their number, so the slowly rising peak of a long run finds room.
+template <class T> void KeepRoom(std::vector<T>& list, std::vector<T>& scratch) {
+    std::size_t room = std::max(list.capacity(), scratch.capacity());
+    if (list.size() + list.size() / 4 > room) room = list.size() * 2;
+    if (list.capacity() < room) list.reserve(room);
+    if (scratch.capacity() < room) scratch.reserve(room);
+}
+} // namespace
 
 RoutineScheduler::RoutineScheduler() { _entries.emplace_back(); }
 RoutineScheduler::~RoutineScheduler() { Clear(); }
@@ -73,14 +86,19 @@ RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
         Log::Error("A routine cannot start on the inactive object '" + owner.Name() + "'.", &owner);
         return {};
     }
-    std::uint32_t slot;
-    if (!_free.empty()) {
-        slot = _free.back();
-        _free.pop_back();
-    } else {
-        slot = static_cast<std::uint32_t>(_entries.size());
-        _entries.emplace_back();
+    if (_free.empty()) {
+        // More routines alive at once than ever before: the table grows by a quarter, so the slowly
+        // rising peak of a long run finds a free slot; each new slot has its place on the free list
+        // from now on, so ending a routine never reaches the heap.
+        const std::size_t grown = _entries.size() + 1 + _entries.size() / 4;
+        const std::size_t first = _entries.size();
+        _entries.resize(grown);
+        _free.reserve(grown);
+        for (std::size_t slot = grown; slot-- > first;) // the lowest new slot is handed out first
+            _free.push_back(static_cast<std::uint32_t>(slot));
     }
+    const std::uint32_t slot = _free.back();
+    _free.pop_back();
     Entry& entry = _entries[slot];
     if (++entry.generation == 0) entry.generation = 1;
     entry.handle = routine.Release();
@@ -332,6 +350,7 @@ void RoutineScheduler::RunFramePass(std::uint64_t frame, double scaledTime, doub
     for (Waiter& w : _frameWaits) _frameScratch.push_back(std::move(w));
     _frameWaits.clear();
     _frameWaits.swap(_frameScratch);
+    KeepRoom(_frameWaits, _frameScratch);
 }
 
 void RoutineScheduler::RunEndOfFramePass() {
@@ -346,6 +365,7 @@ void RoutineScheduler::RunEndOfFramePass() {
         Wake(w);
     }
     _endOfFrameScratch.clear();
+    KeepRoom(_endOfFrame, _endOfFrameScratch);
 }
 
 void RoutineScheduler::Clear() {

@@ -1,5 +1,6 @@
 #include "engine/physics/PhysicsSystem.h"
 
+#include "engine/core/BlockPool.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/BulletMath.h"
@@ -125,12 +126,15 @@ struct PhysicsSystem::State {
 
     std::vector<std::unique_ptr<ColliderEntry>> colliders;
     std::vector<std::unique_ptr<BodyEntry>> bodies;
-    std::unordered_map<const Component*, ColliderEntry*> colliderOf;
+    using ColliderMap =
+        std::unordered_map<const Component*, ColliderEntry*, std::hash<const Component*>, std::equal_to<const Component*>,
+                           BlockAllocator<std::pair<const Component* const, ColliderEntry*>>>;
+    ColliderMap colliderOf;
     std::unordered_map<const Component*, BodyEntry*> bodyOf;
     // Entries and map nodes of colliders that were switched off, for the next ones switched on:
     // pooled objects toggle their colliders with every use.
     std::vector<std::unique_ptr<ColliderEntry>> spareColliders;
-    std::vector<std::unordered_map<const Component*, ColliderEntry*>::node_type> spareColliderNodes;
+    std::vector<ColliderMap::node_type> spareColliderNodes;
     std::vector<Ref<Component>> destroyScratch;
     ContactTracker contacts;
     std::vector<ContactSample> samples;
@@ -291,13 +295,20 @@ std::size_t PhysicsSystem::ContactCount() const {
 
 void PhysicsSystem::AddCollider(Collider& collider) {
     if (_state->colliderOf.contains(&collider)) return;
-    std::unique_ptr<ColliderEntry> entry;
     if (_state->spareColliders.empty()) {
-        entry = std::make_unique<ColliderEntry>();
-    } else {
-        entry = std::move(_state->spareColliders.back());
-        _state->spareColliders.pop_back();
+        // More colliders on at once than ever before: a quarter more entries than are in use, and
+        // room for all of them in the lists, so the slowly rising peak of a long run (one more
+        // pooled coin on at once) finds a spare instead of the heap.
+        const std::size_t made = _state->colliders.size() + 1 + _state->colliders.size() / 4;
+        while (_state->colliders.size() + _state->spareColliders.size() < made)
+            _state->spareColliders.push_back(std::make_unique<ColliderEntry>());
+        _state->colliders.reserve(made);
+        _state->spareColliders.reserve(made);
+        _state->spareColliderNodes.reserve(made);
+        _state->colliderOf.reserve(made);
     }
+    std::unique_ptr<ColliderEntry> entry = std::move(_state->spareColliders.back());
+    _state->spareColliders.pop_back();
     entry->collider = &collider;
     entry->trigger = collider.trigger;
     if (_state->spareColliderNodes.empty()) {

@@ -118,6 +118,9 @@ void ParticleSystem::Reserve() {
     const auto capacity = static_cast<std::size_t>(std::max(main.maxParticles, 0));
     if (_particles.size() == capacity) return;
     // Capacity changes only here, never during simulation; live particles past it are dropped.
+    // A pooled effect takes one preset after another: growing, it keeps twice the room it had, so
+    // a few presets in, any of them fits without the heap.
+    if (capacity > _particles.capacity()) _particles.reserve(std::max(capacity, _particles.capacity() * 2));
     _particles.resize(capacity);
     _count = std::min(_count, static_cast<int>(capacity));
 }

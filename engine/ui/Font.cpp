@@ -12,6 +12,7 @@
 #pragma GCC diagnostic pop
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <fstream>
@@ -190,7 +191,14 @@ struct Font::State {
     int descent = 0;
     int lineGap = 0;
     int fallbackGlyph = 0;
-    std::unordered_map<std::uint64_t, int> kerning;
+    // The kerning of glyph pairs met lately, one pair per slot (a pair landing on a taken slot
+    // replaces it): measuring text never reaches the heap, however many pairs a run shows.
+    struct KernSlot {
+        std::uint64_t key = ~std::uint64_t{0}; // no pair of glyph ids makes this key
+        int units = 0;
+    };
+    static constexpr std::size_t KernSlotBits = 10;
+    std::array<KernSlot, std::size_t{1} << KernSlotBits> kerning{};
     std::map<int, std::unique_ptr<Atlas>> atlases;
     // Scratch of Measure, kept so measuring a changed label allocates nothing (under the mutex).
     std::vector<MeasuredChar> measuredChars;
@@ -234,11 +242,9 @@ struct Font::State {
     int Kerning(int first, int second) {
         const std::uint64_t key =
             (static_cast<std::uint64_t>(first) << 32) | static_cast<std::uint32_t>(second);
-        auto found = kerning.find(key);
-        if (found != kerning.end()) return found->second;
-        const int units = stbtt_GetGlyphKernAdvance(&info, first, second);
-        kerning.emplace(key, units);
-        return units;
+        KernSlot& slot = kerning[(key * 0x9E3779B97F4A7C15ull) >> (64 - KernSlotBits)];
+        if (slot.key != key) slot = {key, stbtt_GetGlyphKernAdvance(&info, first, second)};
+        return slot.units;
     }
 
     std::vector<MeasuredChar> Measure(std::string_view text, float size) {
@@ -249,7 +255,9 @@ struct Font::State {
 
     void MeasureInto(std::string_view text, float size, std::vector<MeasuredChar>& chars) {
         chars.clear();
-        chars.reserve(text.size());
+        // Twice the room a text needs when it outgrows the kept scratch: a label a little longer
+        // than any before does not reach the heap again.
+        if (chars.capacity() < text.size()) chars.reserve(std::max<std::size_t>(64, text.size() * 2));
         const float scale = emScale * size;
         int previous = -1;
         for (std::size_t offset = 0; offset < text.size();) {
@@ -377,7 +385,7 @@ void Font::Reset(std::string path) {
     s.loaded = false;
     s.data.clear();
     s.info = stbtt_fontinfo{};
-    s.kerning.clear();
+    s.kerning.fill({});
     // Layouts made earlier keep their own atlas textures alive.
     s.atlases.clear();
 }

@@ -13,6 +13,7 @@
 #include <functional>
 #include <string_view>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -72,6 +73,10 @@ engine::Routine Outer() {
     co_await WaitFrames(100);
 }
 
+engine::Routine OuterBriefly() {
+    co_await WaitFrames(1);
+}
+
 TEST(CoreBlockPool, ARoutineFrameReturnsHoweverTheRoutineEnds) {
     struct Case {
         const char* name;
@@ -109,7 +114,10 @@ TEST(CoreBlockPool, ARoutineFrameReturnsHoweverTheRoutineEnds) {
 
         auto& object = world.Object();
         auto& host = object.Attach<Host>();
-        host.StartRoutine(WaitFrames(0)); // the host's list of routines, kept from here on
+        // The host's list of routines, and a waited-on routine's room for its waiter: kept from
+        // here on, with their slots.
+        host.StartRoutine(OuterBriefly());
+        world.StepFrames(3);
         const auto before = BlockPool::InUse();
         const bool destroys = std::string_view(c.name).find("destroyed") != std::string_view::npos;
         const auto handle = host.StartRoutine(c.nested ? Outer() : WaitFrames(3));
@@ -189,6 +197,29 @@ TEST(CoreBlockPool, EachThreadKeepsItsOwnBlocksAndReturnsThemWhenItEnds) {
     EXPECT_EQ(threadSecond, threadFirst) << "reused on the worker thread";
     EXPECT_NE(threadFirst, mainBlock) << "the worker did not take the main thread's block";
     EXPECT_EQ(BlockPool::Kept(), mainKept);
+}
+
+TEST(CoreBlockPool, APeakALittleAboveTheLastOneIsServedFromKeptBlocks) {
+    // On a thread of its own, so the class starts empty.
+    std::size_t afterFirstPeak = 0;
+    std::size_t afterSecondPeak = 0;
+    std::thread worker([&] {
+        auto peak = [](int count) {
+            std::vector<void*> held;
+            for (int i = 0; i < count; ++i)
+                held.push_back(BlockPool::Allocate(1000));
+            for (void* block : held)
+                BlockPool::Free(block, 1000);
+        };
+        peak(60);
+        afterFirstPeak = BlockPool::Kept();
+        peak(72); // a fifth higher
+        afterSecondPeak = BlockPool::Kept();
+    });
+    worker.join();
+    EXPECT_GE(afterFirstPeak, 72u) << "the class grew with room to spare";
+    EXPECT_LT(afterFirstPeak, 60u * 3 / 2) << "but not without bound";
+    EXPECT_EQ(afterSecondPeak, afterFirstPeak) << "the higher peak took no new block";
 }
 
 } // namespace

@@ -42,6 +42,23 @@ TEST(UiFont, CyrillicWidthGrowsWithLettersWeightAndSize) {
     EXPECT_NEAR(regular.Measure("Привет", 64.0f, 0.0f).width, 2.0f * word.width, 1e-3f);
 }
 
+TEST(UiFont, AWidthStaysTheSameAfterThousandsOfOtherLetterPairs) {
+    // Kerning is cached in a fixed table where pairs replace one another: a pair read back after
+    // others took its place must be worked out again, not take theirs.
+    const Font& font = Font::Regular();
+    const std::string sample = "AVATAR WAVE Tokyo Привет";
+    const float before = font.Measure(sample, 40.0f, 0.0f).width;
+    std::string pairs;
+    const std::string letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+    for (char first : letters)
+        for (char second : letters) {
+            pairs += first;
+            pairs += second;
+        }
+    font.Measure(pairs, 40.0f, 0.0f);
+    EXPECT_FLOAT_EQ(font.Measure(sample, 40.0f, 0.0f).width, before);
+}
+
 TEST(UiFont, WrapsAtSpacesWithinTheWidth) {
     const Font& font = Font::Regular();
     const std::string text = "один два три четыре пять шесть";
