@@ -5,7 +5,9 @@
 // How to read it (Release, --benchmark_repetitions=5 --benchmark_report_aggregates_only=true,
 // take the medians):
 // - RunFrame/Steady: µs per frame in steady state; "allocs_per_frame" counts heap allocations
-//   per frame after the warm-up. We aim for at most 50 µs and 0.
+//   per frame after the warm-up. We aim for at most 50 µs and 0. Steady state is where the run's
+//   pools have met their peaks: the warm-up goes on until QuietFrames frames in a row made no
+//   heap allocation, or MaxWarmupFrames have passed; "warmup_frames" says how long it took.
 // - RunFrame/ColdStart: ms from an empty world to the end of the first frame of the "Game"
 //   scene (start-up scene, level load, the cave's first frame). We aim for at most 150 ms; the
 //   first repetition is the truly cold one (later ones find the process's caches warm).
@@ -32,9 +34,13 @@
 
 namespace {
 
-// Long enough for the pools to reach their high-water mark (routine frames and scene objects,
-// bonus copies on first use, the decorations' particle buffers growing to their largest preset).
-constexpr int WarmupFrames = 4000;
+// The pools (routine frames and scene objects, bonus copies and their icons, colliders, the
+// decorations' particle buffers) grow while the run meets more of them alive at once than before;
+// a long quiet stretch says they have met their peaks. 20000 frames are about five and a half
+// minutes of play.
+constexpr int MinWarmupFrames = 4000;
+constexpr int QuietFrames = 20000;
+constexpr int MaxWarmupFrames = 300000;
 constexpr int MaxIntroFrames = 2000;
 
 // A folder removed when the process ends.
@@ -95,8 +101,14 @@ void SteadyRunFrame(benchmark::State& state) {
     // Auto-play's moves refill what the drain takes, so the run goes on for the whole benchmark.
     run->staminaComponent->drainRate = 1.0f;
     Managers::Events::PlayerEvents::RaiseAutoMoveChange();
-    for (int i = 0; i < WarmupFrames; ++i)
+    int warmup = 0;
+    int quiet = 0;
+    while (warmup < MaxWarmupFrames && (warmup < MinWarmupFrames || quiet < QuietFrames)) {
+        const std::uint64_t before = bench::Allocations();
         game.world.Step();
+        ++warmup;
+        quiet = bench::Allocations() == before ? quiet + 1 : 0;
+    }
 
     const int startZ = cat->GetCurrentPathZ();
     bench::TraceAllocationsFromHere();
@@ -108,6 +120,7 @@ void SteadyRunFrame(benchmark::State& state) {
     state.counters["allocs_per_frame"] =
         static_cast<double>(bench::Allocations() - allocationsBefore) / frames;
     state.counters["blocks_run"] = cat->GetCurrentPathZ() - startZ;
+    state.counters["warmup_frames"] = warmup;
     state.counters["alive"] = Managers::GameLogicManager::IsGameEnd() || !cat->IsRunActive() ? 0 : 1;
 }
 

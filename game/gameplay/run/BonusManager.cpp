@@ -240,7 +240,7 @@ const Bonuses::BaseBonus* BonusManager::BonusOf(BonusType type) const {
     return nullptr;
 }
 
-const std::deque<engine::Ref<BonusManager::BonusObject>>* BonusManager::Pool(BonusType type) const {
+const engine::RingQueue<engine::Ref<BonusManager::BonusObject>>* BonusManager::Pool(BonusType type) const {
     auto pool = _bonusPools.find(type);
     return pool == _bonusPools.end() ? nullptr : &pool->second;
 }

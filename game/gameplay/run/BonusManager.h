@@ -13,7 +13,7 @@
 #include "engine/toolkit/Manager.h"
 #include "game/gameplay/run/bonuses/BaseBonus.h"
 
-#include <deque>
+#include "engine/core/RingQueue.h"
 #include <map>
 #include <memory>
 #include <utility>
@@ -67,7 +67,7 @@ public:
     int RemainingCoinsInGroup() const { return _remainingCoinsInGroup; }
 
     // The ready copies of a kind, or nullptr for a kind without a pool.
-    const std::deque<engine::Ref<BonusObject>>* Pool(BonusType type) const;
+    const engine::RingQueue<engine::Ref<BonusObject>>* Pool(BonusType type) const;
     // Replaces the pick's generator (tests script it); the manager keeps it.
     void SetRandomSource(std::unique_ptr<engine::RandomSource> random) { _random = std::move(random); }
 
@@ -89,7 +89,7 @@ private:
 
     // Kinds in template-list order; a later template of a kind replaces an earlier one in place.
     std::vector<KindEntry> _bonusDataLookup;
-    std::map<BonusType, std::deque<engine::Ref<BonusObject>>> _bonusPools;
+    std::map<BonusType, engine::RingQueue<engine::Ref<BonusObject>>> _bonusPools;
     std::vector<engine::Ref<BonusObject>> _activeBonuses;
     float _lastBonusSpawnTime = 0.0f;
     int _blocksSinceLastBonus = 0;

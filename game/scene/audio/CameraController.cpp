@@ -26,7 +26,7 @@ constexpr std::string_view AudioTag = "Audio";
 constexpr float DefaultFadeInSeconds = 2.0f;
 constexpr double PauseBetweenTracks = 0.5;
 
-template <class T> T PickOne(const std::vector<T>& items) {
+template <class T> const T& PickOne(const std::vector<T>& items) {
     return items[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(items.size())))];
 }
 } // namespace
@@ -45,12 +45,12 @@ AudioZoneComponent* CameraController::ZoneOf(engine::Collider& other) {
 }
 
 void CameraController::PlayRandomDefaultAudio() {
-    const auto clips = AudioComponent::ClipsOf(defaultAudioClips);
-    if (clips.empty()) {
+    // Picked from the field itself: a new track builds no list of clips.
+    if (defaultAudioClips.empty()) {
         engine::Log::Warning("No default audio clips available to play.", this);
         return;
     }
-    Clip clip = PickOne(clips);
+    Clip clip = AudioComponent::ClipOf(PickOne(defaultAudioClips));
     StartFadeIn(clip, DefaultFadeInSeconds, false);
     _trackStartTime = engine::Time::SinceStart();
     _trackLength = clip ? clip->Length() : 0.0f;
@@ -79,14 +79,14 @@ void CameraController::TriggerEnd(engine::Collider& other) {
 }
 
 void CameraController::PlayZone(AudioZoneComponent& zone) {
-    const auto clips = AudioComponent::ClipsOf(zone.audioClips);
-    if (clips.empty()) {
+    if (zone.audioClips.empty()) {
         engine::Log::Warning("No audio clips available in the zone.", this);
         return;
     }
     StopFadeOut();
     if (_fadeInRoutine) StopRoutine(_fadeInRoutine);
-    _fadeInRoutine = StartRoutine(ZoneFadeIn(PickOne(clips), static_cast<float>(zone.startDelay)));
+    _fadeInRoutine = StartRoutine(
+        ZoneFadeIn(AudioComponent::ClipOf(PickOne(zone.audioClips)), static_cast<float>(zone.startDelay)));
 }
 
 void CameraController::StopFadeOut() {

@@ -91,8 +91,13 @@ void LightingTransitionSystem::StartColorTransition(const engine::Color& targetC
                                                     const std::string& currentName,
                                                     const engine::Color& targetColorOutline,
                                                     std::shared_ptr<engine::render::Material> material) {
-    _transitionQueue.push_back(
-        {targetColor, biomeStartZ, currentName, targetColorOutline, std::move(material)});
+    // Field by field into the slot, so the biome name reuses the room of the name it had before.
+    ColorTransitionRequest& request = _transitionQueue.Slot();
+    request.TargetColor = targetColor;
+    request.BiomeStartZ = biomeStartZ;
+    request.BiomeName.assign(currentName);
+    request.TargetColorOutline = targetColorOutline;
+    request.BiomeMaterial = std::move(material);
     if (!_owner.GetWorld().Routines().IsRunning(_colorStep) && !_isProcessingQueue)
         _queueProcessor = _owner.StartRoutine(ProcessQueue());
 }
@@ -103,8 +108,8 @@ engine::Routine LightingTransitionSystem::ProcessQueue() {
         while (!_transitionQueue.empty() && _transitionQueue.front().BiomeName == _currentBiomeTag)
             _transitionQueue.pop_front();
         if (_transitionQueue.empty()) break;
-        ColorTransitionRequest request = std::move(_transitionQueue.front());
-        _transitionQueue.pop_front();
+        // Read in place: the slot keeps its name's room for the next request.
+        ColorTransitionRequest& request = _transitionQueue.front();
         engine::render::Light* light = _light.Get();
         _currentStartColor = light ? light->color : engine::Color::White;
         _currentTargetColor = request.TargetColor;
@@ -115,6 +120,7 @@ engine::Routine LightingTransitionSystem::ProcessQueue() {
             _currentBiomeMaterial ? _currentBiomeMaterial->GetColor(OutlineColorHash(), engine::Color::Black)
                                   : engine::Color::Black;
         _currentTargetColorOutline = request.TargetColorOutline;
+        _transitionQueue.pop_front();
         _colorStep = _owner.StartRoutine(ColorStep());
         co_await _colorStep;
         _colorStep = {};

@@ -7,12 +7,12 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/core/RingQueue.h"
 #include "engine/core/Routine.h"
 #include "engine/math/Color.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 
-#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -89,7 +89,7 @@ private:
 
     engine::Ref<engine::render::Light> _light;
     engine::Component& _owner;
-    std::deque<ColorTransitionRequest> _transitionQueue;
+    engine::RingQueue<ColorTransitionRequest> _transitionQueue;
     engine::RoutineHandle _colorStep;
     engine::RoutineHandle _queueProcessor;
     bool _isProcessingQueue = false;
