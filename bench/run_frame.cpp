@@ -36,10 +36,10 @@ namespace {
 
 // The pools (routine frames and scene objects, bonus copies and their icons, colliders, the
 // decorations' particle buffers) grow while the run meets more of them alive at once than before;
-// a long quiet stretch says they have met their peaks. 20000 frames are about five and a half
-// minutes of play.
+// a long quiet stretch says they have met their peaks. At 60 frames a second, 40000 frames are
+// about eleven minutes of play.
 constexpr int MinWarmupFrames = 4000;
-constexpr int QuietFrames = 20000;
+constexpr int QuietFrames = 40000;
 constexpr int MaxWarmupFrames = 300000;
 constexpr int MaxIntroFrames = 2000;
 
