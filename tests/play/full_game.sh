@@ -30,14 +30,9 @@ work=$2
 decrypt=$3
 config=$4
 here=$(cd "$(dirname "$0")" && pwd)
-if [ -z "${DISPLAY:-}" ]; then
-  echo "no display: skipped"
-  exit 77
-fi
-# The window needs a screen taller than xvfb-run's default.
-if [ -z "${FULL_GAME_SCREEN:-}" ]; then
-  FULL_GAME_SCREEN=1 exec xvfb-run -a -s "-screen 0 1200x2000x24" bash "$0" "$@"
-fi
+source "$here/play_common.sh"
+need_display
+on_tall_screen "$@"
 rm -rf "$work" && mkdir -p "$work/shots" "$work/home"
 data=$work/data
 shots=$work/shots
@@ -47,53 +42,11 @@ salt=$(python3 -c 'import json, sys; print(json.load(open(sys.argv[1]))["saveSal
 export CAVE_PAWS_ADVERTS=online
 # The gallery grants its permission as a desktop does.
 unset CAVE_PAWS_GALLERY
-game=""
 log=/dev/null
 step="start"
 
-fail() {
-  echo "FAIL ($step): $1"
-  echo "---- game log ($log) ----"
-  cat "$log"
-  exit 1
-}
-trap '[ -n "$game" ] && kill "$game" 2>/dev/null' EXIT
+# ---- the listed controls (the shared helpers are in play_common.sh) ----
 
-# ---- waiting on the game ----
-
-# Polls the log until the whole line shows for the count-th time.
-wait_for() {
-  local text=$1 count=$2 seconds=$3 tries
-  for ((tries = seconds * 10; tries > 0; tries--)); do
-    [ "$(grep -cxF -- "$text" "$log")" -ge "$count" ] && return 0
-    kill -0 "$game" 2>/dev/null || fail "the game ended before \"$text\" (#$count)"
-    sleep 0.1
-  done
-  fail "no \"$text\" (#$count) within ${seconds}s"
-}
-lines_of() { grep -cxF -- "$1" "$log"; }
-# Polls the log until a line matches the extended regular expression; prints the first such line.
-wait_for_match() {
-  local pattern=$1 seconds=$2 tries line
-  for ((tries = seconds * 10; tries > 0; tries--)); do
-    line=$(grep -m 1 -E -- "$pattern" "$log") && { echo "$line"; return 0; }
-    kill -0 "$game" 2>/dev/null || fail "the game ended before a line like $pattern"
-    sleep 0.1
-  done
-  fail "no line like $pattern within ${seconds}s"
-}
-# The centre of a listed control, "X Y", once the list shows it.
-point_of() {
-  local document=$1 name=$2 line="" tries
-  for ((tries = 300; tries > 0; tries--)); do
-    line=$(awk -v d="$document" -v n="$name" '$1 == d && $2 == n { print $3, $4; exit }' "$data/ui-points.txt" 2>/dev/null)
-    [ -n "$line" ] && break
-    kill -0 "$game" 2>/dev/null || fail "the game ended before $document listed $name"
-    sleep 0.1
-  done
-  [ -n "$line" ] || fail "$document never listed $name"
-  echo "$line"
-}
 listed() { awk -v d="$1" -v n="$2" '$1 == d && $2 == n { found = 1 } END { exit !found }' "$data/ui-points.txt"; }
 # The text of a listed label: what follows its point.
 text_of() {
@@ -110,14 +63,6 @@ wait_text() {
   done
   fail "$name reads \"$text\", not \"$expected\""
 }
-click() {
-  local at
-  at=$(point_of "$1" "$2") || exit 1
-  # A move first, so the game sees the pointer arrive where the press happens.
-  xdotool mousemove --window "$window" $at || fail "the pointer cannot move to $2"
-  sleep 0.2
-  xdotool click --window "$window" 1 || fail "no click on $2"
-}
 # Drags a slider's knob, which sits at its centre at the default value, by dx pixels.
 drag() {
   local at x y
@@ -130,56 +75,9 @@ drag() {
     done &&
     xdotool mouseup 1 || fail "no drag on $2"
 }
-key() { xdotool key --window "$window" --clearmodifiers "$1" || fail "no key $1"; }
-
-# The picture of the window once the step has been drawn: neither blank nor the last picture. The
-# window may still be drawing its first frames (or fading in), so the picture is taken again until
-# it holds, within a deadline. During a run the picture is taken at once (SETTLE 0), as stamina
-# drains while the test looks.
-previous=""
-shot() {
-  local file=$shots/$1.png spread differing fault tries
-  sleep "${2:-1}"
-  for ((tries = 50; tries > 0; tries--)); do
-    import -window "$window" "$file" || fail "no screenshot $1"
-    spread=$(identify -format '%[fx:standard_deviation]' "$file") || fail "screenshot $1 unreadable"
-    fault=""
-    if ! awk -v s="$spread" 'BEGIN { exit !(s > 0.01) }'; then
-      fault="is blank (deviation $spread)"
-    elif [ -n "$previous" ]; then
-      differing=$(compare -metric AE "$previous" "$file" null: 2>&1 >/dev/null)
-      [ "${differing%%.*}" -gt 0 ] 2>/dev/null || fault="shows the same picture as $(basename "$previous")"
-    fi
-    [ -z "$fault" ] && break
-    kill -0 "$game" 2>/dev/null || fail "the game ended before screenshot $1"
-    sleep 0.2
-  done
-  [ -z "$fault" ] || fail "screenshot $1 $fault"
-  previous=$file
-}
 
 # ---- the path, as the cat sees it ----
 
-# Sets cat_block, cat_lane and cat_state from the report's first line.
-read_cat() {
-  local line
-  line=$(head -n 1 "$data/path-ahead.txt" 2>/dev/null)
-  read -r _ cat_block cat_lane cat_state <<<"$line"
-  [ -n "${cat_state:-}" ]
-}
-# Waits until the cat is in the state (at the block, when one is given).
-wait_cat() {
-  local state=$1 block=$2 seconds=$3 tries
-  for ((tries = seconds * 50; tries > 0; tries--)); do
-    if read_cat && [ "$cat_state" = "$state" ] && { [ -z "$block" ] || [ "$cat_block" = "$block" ]; }; then
-      return 0
-    fi
-    kill -0 "$game" 2>/dev/null || fail "the game ended while the cat was awaited ($state $block)"
-    sleep 0.02
-  done
-  fail "the cat was not $state at block ${block:-any} within ${seconds}s: $(tr '\n' '|' <"$data/path-ahead.txt")"
-}
-lane_of() { awk -v b="$1" '$1 == "block" && $2 == b { print $3; exit }' "$data/path-ahead.txt"; }
 left_key=Left
 # One move onto the next block (onto the gap beside it when "gap" is asked); moves has the count.
 moves=0
@@ -209,13 +107,7 @@ launch() {
   log=$work/$1.log
   HOME=$work/home XDG_CONFIG_HOME=$work/home/.config "$exe" --ui-points --path-ahead --window 540x960 --data-dir "$data" >"$log" 2>&1 &
   game=$!
-  wait_for '[Info] Scene "Game" loaded' 1 120
-  wait_for '[Info] Home page: Cave (Cave)' 1 30
-  wait_for '[Info] Test hook: --ui-points lists the buttons in ui-points.txt (UIPoints)' 1 30
-  wait_for '[Info] Test hook: --path-ahead lists the path ahead in path-ahead.txt (PathAhead)' 1 30
-  window=$(xdotool search --sync --name '^Cave Paws$' | head -n 1)
-  [ -n "$window" ] || fail "no window named Cave Paws"
-  xdotool windowfocus --sync "$window" || fail "the window takes no focus"
+  wait_for_cave 120 "$ui_points_hook" "$path_ahead_hook"
 }
 # Closes the window as a window manager's close button does; the game must stop cleanly.
 close_window() {

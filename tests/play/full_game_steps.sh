@@ -1,5 +1,6 @@
 # The steps of tests/play/full_game.sh, one function each, in the order it plays them; sourced by
-# it, so they use its helpers (launch, click, move, shot, wait_for ...) and its variables.
+# it, so they use its helpers (launch, move ...), those of play_common.sh (click, shot, wait_for ...)
+# and its variables.
 
 death_line='[Info] Overlay page: Death (Death)'
 
