@@ -126,9 +126,9 @@ struct PhysicsSystem::State {
 
     std::vector<std::unique_ptr<ColliderEntry>> colliders;
     std::vector<std::unique_ptr<BodyEntry>> bodies;
-    using ColliderMap =
-        std::unordered_map<const Component*, ColliderEntry*, std::hash<const Component*>, std::equal_to<const Component*>,
-                           BlockAllocator<std::pair<const Component* const, ColliderEntry*>>>;
+    using ColliderMap = std::unordered_map<const Component*, ColliderEntry*, std::hash<const Component*>,
+                                           std::equal_to<const Component*>,
+                                           BlockAllocator<std::pair<const Component* const, ColliderEntry*>>>;
     ColliderMap colliderOf;
     std::unordered_map<const Component*, BodyEntry*> bodyOf;
     // Entries and map nodes of colliders that were switched off, for the next ones switched on:
@@ -300,12 +300,12 @@ void PhysicsSystem::AddCollider(Collider& collider) {
         // room for all of them in the lists, so the slowly rising peak of a long run (one more
         // pooled coin on at once) finds a spare instead of the heap.
         const std::size_t made = _state->colliders.size() + 1 + _state->colliders.size() / 4;
-        while (_state->colliders.size() + _state->spareColliders.size() < made)
-            _state->spareColliders.push_back(std::make_unique<ColliderEntry>());
         _state->colliders.reserve(made);
         _state->spareColliders.reserve(made);
         _state->spareColliderNodes.reserve(made);
         _state->colliderOf.reserve(made);
+        while (_state->colliders.size() + _state->spareColliders.size() < made)
+            _state->spareColliders.push_back(std::make_unique<ColliderEntry>());
     }
     std::unique_ptr<ColliderEntry> entry = std::move(_state->spareColliders.back());
     _state->spareColliders.pop_back();
