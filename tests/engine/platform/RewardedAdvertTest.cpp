@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -62,6 +63,17 @@ struct Recorder {
     }
 };
 
+// A world with the advert switch set, and a loader whose notifications a recorder hears.
+struct AdvertRig {
+    engine::testing::TestWorld world;
+    AdvertScope scope;
+    std::shared_ptr<RewardedAdvertLoader> loader = std::make_shared<RewardedAdvertLoader>();
+    Recorder recorder;
+
+    explicit AdvertRig(std::optional<AdvertMode> mode) : scope(mode) { recorder.Listen(*loader); }
+    void Load(const std::string& unit = "unit-1") { loader->Load(Adverts::BuildRequest(unit)); }
+};
+
 const std::string Impression = "impression {\"adUnitId\":\"unit-1\",\"adType\":\"rewarded\"}";
 
 AdvertOverlay* OverlayOf(engine::testing::TestWorld& world) {
@@ -80,13 +92,11 @@ std::string CountdownText(AdvertOverlay& overlay) {
 }
 
 TEST(RewardedAdvertTest, AWatchedAdvertCountsDownOnTopAndNotifiesInOrderFromTheFrameLoop) {
-    engine::testing::TestWorld world;
-    AdvertScope scope(AdvertMode::Online);
-    auto loader = std::make_shared<RewardedAdvertLoader>();
-    Recorder recorder;
-    recorder.Listen(*loader);
+    AdvertRig rig(AdvertMode::Online);
+    auto& world = rig.world;
+    auto& recorder = rig.recorder;
 
-    loader->Load(Adverts::BuildRequest("unit-1"));
+    rig.Load();
     EXPECT_TRUE(recorder.heard.empty()) << "no answer inside Load";
     world.StepFrames(1);
     ASSERT_EQ(recorder.heard, (std::vector<std::string>{"loaded unit-1"}));
@@ -142,12 +152,10 @@ TEST(RewardedAdvertTest, ThePageShowsTheCaptionsItWasGiven) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        engine::testing::TestWorld world;
-        AdvertScope scope(AdvertMode::Online);
-        auto loader = std::make_shared<RewardedAdvertLoader>();
-        Recorder recorder;
-        recorder.Listen(*loader);
-        loader->Load(Adverts::BuildRequest("unit-1"));
+        AdvertRig rig(AdvertMode::Online);
+        auto& world = rig.world;
+        auto& recorder = rig.recorder;
+        rig.Load();
         world.StepFrames(1);
         ASSERT_NE(recorder.advert, nullptr);
         recorder.advert->SetCaptions(c.captions);
@@ -171,12 +179,10 @@ TEST(RewardedAdvertTest, ThePageShowsTheCaptionsItWasGiven) {
 TEST(RewardedAdvertTest, ClosingItEarlyDismissesWithoutTheReward) {
     for (bool byButton : {true, false}) {
         SCOPED_TRACE(byButton ? "close button" : "dismiss-early switch");
-        engine::testing::TestWorld world;
-        AdvertScope scope(byButton ? AdvertMode::Online : AdvertMode::DismissEarly);
-        auto loader = std::make_shared<RewardedAdvertLoader>();
-        Recorder recorder;
-        recorder.Listen(*loader);
-        loader->Load(Adverts::BuildRequest("unit-1"));
+        AdvertRig rig(byButton ? AdvertMode::Online : AdvertMode::DismissEarly);
+        auto& world = rig.world;
+        auto& recorder = rig.recorder;
+        rig.Load();
         world.StepFrames(1);
         ASSERT_NE(recorder.advert, nullptr);
         recorder.advert->Show();
@@ -219,14 +225,12 @@ TEST(RewardedAdvertTest, TheSwitchAndTheNetworkDecideWhatLoadAndShowAnswer) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "case " << (&c - cases));
-        engine::testing::TestWorld world;
-        AdvertScope scope(c.mode);
+        AdvertRig rig(c.mode);
+        auto& world = rig.world;
+        auto& recorder = rig.recorder;
         engine::platform::Reachability::SetOverride(c.interfacesUp);
         EXPECT_EQ(Adverts::IsNetworkReachable(), c.reachable);
-        auto loader = std::make_shared<RewardedAdvertLoader>();
-        Recorder recorder;
-        recorder.Listen(*loader);
-        loader->Load(Adverts::BuildRequest(c.unit));
+        rig.Load(c.unit);
         world.StepFrames(1);
         if (recorder.advert) recorder.advert->Show();
         world.StepFrames(1);
@@ -235,12 +239,10 @@ TEST(RewardedAdvertTest, TheSwitchAndTheNetworkDecideWhatLoadAndShowAnswer) {
 }
 
 TEST(RewardedAdvertTest, DestroyTakesTheOverlayAwayAndSilencesWhatIsOnItsWay) {
-    engine::testing::TestWorld world;
-    AdvertScope scope(AdvertMode::Online);
-    auto loader = std::make_shared<RewardedAdvertLoader>();
-    Recorder recorder;
-    recorder.Listen(*loader);
-    loader->Load(Adverts::BuildRequest("unit-1"));
+    AdvertRig rig(AdvertMode::Online);
+    auto& world = rig.world;
+    auto& recorder = rig.recorder;
+    rig.Load();
     world.StepFrames(1);
     recorder.advert->Show();
     recorder.advert->Destroy();
