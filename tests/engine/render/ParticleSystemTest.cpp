@@ -70,6 +70,14 @@ class ParticleSystemTest : public ::testing::Test {
 protected:
     engine::testing::TestWorld world{0.1};
 
+    // A camera on the z axis, looking along +z at the particles around the origin.
+    SceneObject& AddCameraAt(float z) {
+        SceneObject& eye = world.Object("Eye");
+        eye.GetTransform().SetPosition({0.0f, 0.0f, z});
+        eye.Attach<Camera>();
+        return eye;
+    }
+
     ParticleSystem& AddSystem(const char* name = "Particles", SceneObject* parent = nullptr) {
         SceneObject& object = world->CreateObject(name, parent);
         auto& system = object.Attach<ParticleSystem>();
@@ -257,9 +265,7 @@ TEST_F(ParticleSystemTest, DrawsCameraFacingQuadsAsTransparentItems) {
 // triangles face the camera as the quads do.
 TEST_F(ParticleSystemTest, RoundSpritesAreDrawnOnTheOctagonAroundTheSpot) {
     RenderSystem renderer;
-    SceneObject& eye = world.Object("Eye");
-    eye.GetTransform().SetPosition({0.0f, 0.0f, -10.0f});
-    eye.Attach<Camera>();
+    SceneObject& eye = AddCameraAt(-10.0f);
     ParticleSystem& system = AddSystem();
     system.renderer.sprite = ParticleSprite::SoftRound;
     system.Emit(2);
@@ -334,9 +340,7 @@ TEST_F(ParticleSystemTest, ApplyingAModuleSetResizesTheArrayAndRestartsAnEmittin
 // material the renderer module's colour.
 TEST_F(ParticleSystemTest, ASystemIsOneDrawWithEachQuadInItsParticlesColour) {
     RenderSystem renderer;
-    SceneObject& eye = world.Object("Eye");
-    eye.GetTransform().SetPosition({0.0f, 0.0f, -5.0f});
-    eye.Attach<Camera>();
+    AddCameraAt(-5.0f);
     ParticleSystem& system = AddSystem();
     system.renderer.materialColor = Color(0.5f, 0.5f, 0.5f, 1.0f);
     system.colorOverLifetime.enabled = true;
@@ -365,9 +369,7 @@ TEST_F(ParticleSystemTest, ASystemIsOneDrawWithEachQuadInItsParticlesColour) {
 TEST_F(ParticleSystemTest, RoundSpritesDrawWithASoftSpotAndSquaresWithoutOne) {
     RenderSystem renderer;
     // Back from the particles, so they are in sight.
-    SceneObject& eye = world.Object("Eye");
-    eye.GetTransform().SetPosition({0.0f, 0.0f, -5.0f});
-    eye.Attach<Camera>();
+    AddCameraAt(-5.0f);
     ParticleSystem& system = AddSystem();
     system.Emit(2);
     auto drawnTexture = [&] {
